@@ -33,7 +33,8 @@ std::string UpperCaseFileName(const std::string& sourcePath) {
 class CConversionRun {
 public:
     CConversionRun(IConversionHost& host, const RunOptions& options)
-        : m_host(host), m_options(options), m_converter(options.bKeepManufacturer) {
+        : m_host(host), m_options(options), m_converter(options.bKeepManufacturer),
+          m_tables(options.pTableCache != nullptr ? *options.pTableCache : m_ownTables) {
         m_converter.SetRecordObserver(options.onRecord);
         m_converter.SetProgressObserver([this](std::uint64_t done, std::uint64_t total) {
             m_host.OnFileProgress(done, total);
@@ -114,7 +115,7 @@ private:
 
         m_host.SetBusyPointer(true);
         try {
-            const CConversionTable table = data.LoadTable();
+            const CConversionTable& table = m_tables.Load(data);
             result.counts = m_converter.ConvertFile(source, output.Text(), table);
             source.Close();
             data.Close();
@@ -156,6 +157,8 @@ private:
     IConversionHost& m_host;
     const RunOptions& m_options;
     CSifConverter m_converter;
+    CTableCache m_ownTables;
+    CTableCache& m_tables; // the table is read once per run, and again only when it changed
     RunSummary m_summary;
 };
 

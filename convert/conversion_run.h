@@ -33,6 +33,9 @@ struct RunOptions {
     bool bStopAtFirstFailure = true;
     int nPauseMilliseconds = 500;
     CSifConverter::RecordObserver onRecord; // optional, for reports
+    // Optional: a table cache that outlives the run, so that a caller who read the table
+    // before the run (for its warnings) does not have it read again.
+    CTableCache* pTableCache = nullptr;
 };
 
 struct RunSummary {

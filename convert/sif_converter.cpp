@@ -1,6 +1,5 @@
 #include "convert/sif_converter.h"
 
-#include <optional>
 #include <string_view>
 
 namespace orvane {
@@ -10,18 +9,90 @@ namespace {
 constexpr std::string_view kPartNumber = "PN=";
 constexpr std::string_view kManufacturer = "MC=";
 constexpr std::string_view kDescription = "PD=";
+constexpr std::string_view kLineEnd = "\r\n";
+// Marks a value in a report that was cut at the length that can still match.
+constexpr std::string_view kCutMark = "...";
+constexpr std::size_t kMaxValue = kDataLineWindow - 1;
 constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
+// Unchanged spans are written once this long; shorter ones are still in the source's window
+// when they are written.
+constexpr std::uint64_t kSpanBytes = 128 << 10;
+
+enum class Kind { Other, PartNumber, Manufacturer, Description };
 
 // A line is classified by its first three characters, exactly and case-sensitively.
-bool HasPrefix(std::string_view line, std::string_view prefix) {
-    return line.substr(0, prefix.size()) == prefix;
+Kind KindOf(std::string_view head) {
+    if (head.size() < 3 || head[2] != '=') {
+        return Kind::Other;
+    }
+    const std::string_view prefix = head.substr(0, 3);
+    return prefix == kPartNumber     ? Kind::PartNumber
+           : prefix == kManufacturer ? Kind::Manufacturer
+           : prefix == kDescription  ? Kind::Description
+                                     : Kind::Other;
 }
 
-std::string_view ValueOf(std::string_view line) {
-    return line.substr(3);
+// Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
+bool KeepValue(std::string& value, const LineHead& line) {
+    value.assign(line.head.substr(3));
+    return line.nLength - 3 > kMaxValue;
 }
 
 } // namespace
+
+// Writes the source's lines in order: unchanged lines as spans of the source, which are the
+// same bytes as long as every line of the span ends in CR LF; other line ends become CR LF.
+class CSifConverter::CSpanWriter {
+public:
+    CSpanWriter(CTextFile& source, CTextFile& output, std::uint64_t at)
+        : m_source(source), m_output(output), m_nBegin(at), m_nEnd(at) {}
+
+    // Where the bytes not yet written begin; the source keeps them in its window.
+    std::uint64_t KeepFrom() const { return m_nBegin; }
+
+    void Line(const LineHead& line) {
+        if (line.bCrLf) {
+            m_nEnd = line.nEnd;
+        } else {
+            m_nEnd = line.nBegin + line.nLength;
+            Flush();
+            m_output.Write(kLineEnd);
+            m_nBegin = m_nEnd = line.nEnd;
+        }
+        if (m_nEnd - m_nBegin >= kSpanBytes) {
+            Flush();
+        }
+    }
+
+    // Unchanged lines up to end, every one ending in CR LF.
+    void Lines(std::uint64_t end) {
+        m_nEnd = end;
+        if (m_nEnd - m_nBegin >= kSpanBytes) {
+            Flush();
+        }
+    }
+
+    void Replace(const LineHead& line, std::string_view prefix, std::string_view value) {
+        Flush();
+        m_output.Write(prefix);
+        m_output.Write(value);
+        m_output.Write(kLineEnd);
+        m_nBegin = m_nEnd = line.nEnd;
+    }
+
+    void Flush() {
+        if (m_nEnd > m_nBegin) {
+            m_source.CopyTo(m_nBegin, m_nEnd, m_output);
+        }
+        m_nBegin = m_nEnd;
+    }
+
+private:
+    CTextFile& m_source;
+    CTextFile& m_output;
+    std::uint64_t m_nBegin; // the span not yet written
+    std::uint64_t m_nEnd;
+};
 
 CSifConverter::CSifConverter(bool bKeepManufacturer) : m_bKeepManufacturer(bKeepManufacturer) {}
 
@@ -29,86 +100,115 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
                                       const CConversionTable& table) {
     FileCounts counts;
     m_pSourcePath = &source.GetFilePath();
+    CSpanWriter writer(source, output, source.BytesRead());
     std::uint64_t nextProgress = kProgressEveryBytes;
-    std::string line;
-    bool bHaveLine = source.ReadString(line);
+    std::size_t nLine = 0;
+    LineHead line;
+    bool bHaveLine = source.NextLine(line, writer.KeepFrom());
 
     // The preamble: everything before the first record is copied as it is.
-    while (bHaveLine && !HasPrefix(line, kPartNumber)) {
-        output.WriteLine(line);
-        bHaveLine = source.ReadString(line);
+    while (bHaveLine && KindOf(line.head) != Kind::PartNumber) {
+        ++nLine;
+        writer.Line(line);
+        bHaveLine = source.NextLine(line, writer.KeepFrom());
     }
 
-    // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end.
+    // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
+    // first pass finds the record's end and key, keeping its bytes in the source's window.
     while (bHaveLine) {
-        const std::size_t nRecordLine = source.LineNumber();
-        m_strPartNumber.assign(ValueOf(line));
-        std::optional<std::string> recordManufacturer;
-        m_arrLines.clear();
-        m_arrLines.push_back(std::move(line));
-        while ((bHaveLine = source.ReadString(line)) && !HasPrefix(line, kPartNumber)) {
-            if (HasPrefix(line, kManufacturer)) {
-                m_strManufacturer.assign(ValueOf(line));
-                recordManufacturer = m_strManufacturer;
+        const std::size_t nRecordLine = ++nLine;
+        const std::uint64_t begin = line.nBegin;
+        std::uint64_t end = line.nEnd;
+        const bool bLongPn = KeepValue(m_strPartNumber, line);
+        bool bHasManufacturer = false;
+        bool bAllCrLf = line.bCrLf;
+        while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
+               KindOf(line.head) != Kind::PartNumber) {
+            ++nLine;
+            if (KindOf(line.head) == Kind::Manufacturer) {
+                m_bLongManufacturer = KeepValue(m_strManufacturer, line);
+                bHasManufacturer = true;
             }
-            m_arrLines.push_back(line);
+            bAllCrLf = bAllCrLf && line.bCrLf;
+            end = line.nEnd;
         }
-        if (!m_bKeepManufacturer && !recordManufacturer) {
-            recordManufacturer.emplace();
+
+        const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
+        const std::string_view manufacturer =
+            bUseManufacturer ? std::string_view(m_strManufacturer) : std::string_view();
+        const bool bLongMc = bUseManufacturer && m_bLongManufacturer;
+        const std::optional<TableMatch> match =
+            bLongPn || bLongMc ? std::nullopt : table.Find(m_strPartNumber, manufacturer);
+        ++counts.nRecords;
+        if (match) {
+            ++counts.nConverted;
+            m_bConverted = true;
         }
-        ConvertRecord(output, table, recordManufacturer ? *recordManufacturer : m_strManufacturer,
-                      nRecordLine, counts);
+        WriteRecord(source, writer, begin, end, bAllCrLf, match);
+        if (m_onRecord) {
+            Report(nRecordLine, bLongPn, manufacturer, bLongMc, match);
+        }
+
+        if (bHaveLine) { // read the next record's "PN=" line again, writing may have moved on
+            source.SeekTo(end);
+            source.NextLine(line, writer.KeepFrom());
+        }
         if (m_onProgress && source.BytesRead() >= nextProgress) {
             m_onProgress(source.BytesRead(), source.Size());
             nextProgress = source.BytesRead() + kProgressEveryBytes;
         }
     }
+    writer.Flush();
     if (m_onProgress) {
         m_onProgress(source.BytesRead(), source.Size());
     }
     return counts;
 }
 
-void CSifConverter::ConvertRecord(CTextFile& output, const CConversionTable& table,
-                                  const std::string& strManufacturer, std::size_t nLine,
-                                  FileCounts& counts) {
-    const NewPnValues* match = table.Find(m_strPartNumber, strManufacturer);
-    ++counts.nRecords;
-    if (match == nullptr) {
-        for (const auto& recordLine : m_arrLines) {
-            output.WriteLine(recordLine);
-        }
-    } else {
-        ++counts.nConverted;
-        m_bConverted = true;
-        std::string rewritten;
-        for (const auto& recordLine : m_arrLines) {
-            const std::string* newValue = HasPrefix(recordLine, kPartNumber)     ? &match->NewPn
-                                          : HasPrefix(recordLine, kManufacturer) ? &match->NewMc
-                                          : HasPrefix(recordLine, kDescription)  ? &match->NewPd
-                                                                                 : nullptr;
-            if (newValue == nullptr) {
-                output.WriteLine(recordLine);
-                continue;
-            }
-            rewritten.assign(recordLine, 0, 3);
-            rewritten += *newValue;
-            output.WriteLine(rewritten);
+// The second pass over a record: its lines from begin to end, rewritten on a match.
+void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
+                                std::uint64_t end, bool bAllCrLf,
+                                const std::optional<TableMatch>& match) {
+    if (!match && bAllCrLf) {
+        writer.Lines(end); // the record's bytes as they are
+        return;
+    }
+    source.SeekTo(begin);
+    LineHead line;
+    while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {
+        switch (match ? KindOf(line.head) : Kind::Other) {
+        case Kind::PartNumber:
+            writer.Replace(line, kPartNumber, match->NewPn);
+            break;
+        case Kind::Manufacturer:
+            writer.Replace(line, kManufacturer, match->NewMc);
+            break;
+        case Kind::Description:
+            writer.Replace(line, kDescription, match->NewPd);
+            break;
+        case Kind::Other:
+            writer.Line(line);
+            break;
         }
     }
-    if (m_onRecord) {
-        RecordResult result;
-        result.strSource = *m_pSourcePath;
-        result.nLine = nLine;
-        result.strOldPn = m_strPartNumber;
-        result.strOldMc = strManufacturer;
-        if (match != nullptr) {
-            result.strNewPn = match->NewPn;
-            result.strNewMc = match->NewMc;
-            result.bConverted = true;
-        }
-        m_onRecord(result);
+}
+
+void CSifConverter::Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer,
+                           bool bLongMc, const std::optional<TableMatch>& match) {
+    m_record.strSource = *m_pSourcePath;
+    m_record.nLine = nLine;
+    m_record.strOldPn = m_strPartNumber;
+    if (bLongPn) {
+        m_record.strOldPn += kCutMark;
     }
+    m_record.strOldMc = manufacturer;
+    if (bLongMc) {
+        m_record.strOldMc += kCutMark;
+    }
+    m_record.strNewPn = match ? match->NewPn : std::string_view();
+    m_record.strNewMc = match ? match->NewMc : std::string_view();
+    m_record.bConverted = match.has_value();
+    m_onRecord(m_record);
 }
 
 } // namespace orvane
