@@ -115,17 +115,20 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
     options.pTableCache = &tables;
-    options.onRecord = [&](const RecordResult& record) {
-        if (report) {
-            report->AddRecord(record);
-        }
-        if (args.bVerbose && record.bConverted) {
-            progress.Clear();
-            out << "  " << record.strSource << ':' << record.nLine << ": PN=" << record.strOldPn
-                << " MC=" << record.strOldMc << "  ->  PN=" << record.strNewPn
-                << " MC=" << record.strNewMc << '\n';
-        }
-    };
+    // Only when something is done with the records: the run skips reporting without one.
+    if (report || args.bVerbose) {
+        options.onRecord = [&](const RecordResult& record) {
+            if (report) {
+                report->AddRecord(record);
+            }
+            if (args.bVerbose && record.bConverted) {
+                progress.Clear();
+                out << "  " << record.strSource << ':' << record.nLine << ": PN=" << record.strOldPn
+                    << " MC=" << record.strOldMc << "  ->  PN=" << record.strNewPn
+                    << " MC=" << record.strNewMc << '\n';
+            }
+        };
+    }
     const RunSummary summary = RunConversion(host, options);
     progress.Clear();
 

@@ -4,18 +4,28 @@
 
 namespace orvane::cli {
 
-std::string CsvField(std::string_view field) {
+namespace {
+
+void AppendField(std::string& row, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(field);
+        row += field;
+        return;
     }
-    std::string quoted = "\"";
+    row += '"';
     for (const char c : field) {
         if (c == '"') {
-            quoted += '"';
+            row += '"';
         }
-        quoted += c;
+        row += c;
     }
-    quoted += '"';
+    row += '"';
+}
+
+} // namespace
+
+std::string CsvField(std::string_view field) {
+    std::string quoted;
+    AppendField(quoted, field);
     return quoted;
 }
 
@@ -34,16 +44,20 @@ void CCsvReport::AddWarning(const std::string& dataFile, const TableWarning& war
     Row({dataFile, std::to_string(warning.nLine), "", "", "", "", status});
 }
 
+// A row is put together in one string and handed to the stream at once: a stream insertion
+// per field costs more than the rest of the conversion.
 void CCsvReport::Row(std::initializer_list<std::string_view> fields) {
+    m_row.clear();
     bool bFirst = true;
     for (const auto field : fields) {
         if (!bFirst) {
-            m_out << ',';
+            m_row += ',';
         }
-        m_out << CsvField(field);
+        AppendField(m_row, field);
         bFirst = false;
     }
-    m_out << "\r\n";
+    m_row += "\r\n";
+    m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
 }
 
 } // namespace orvane::cli

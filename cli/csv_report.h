@@ -25,6 +25,7 @@ private:
     void Row(std::initializer_list<std::string_view> fields);
 
     std::ostream& m_out;
+    std::string m_row; // the row being put together, reused
 };
 
 } // namespace orvane::cli

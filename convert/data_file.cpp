@@ -39,24 +39,33 @@ std::string_view Column(std::string_view line, const Separators& commas, std::si
 }
 
 std::uint64_t MixBytes(std::uint64_t h, std::string_view bytes) {
-    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
+    constexpr std::uint64_t kMultiplier = 0x9fb21c651e98df25ULL;
     while (bytes.size() >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data(), 8);
         h = (h ^ word) * kMultiplier;
-        h ^= h >> 32;
+        h ^= h >> 28;
         bytes.remove_prefix(8);
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, bytes.data(), bytes.size());
     h = (h ^ tail) * kMultiplier;
-    return h ^ (h >> 29);
+    return h ^ (h >> 28);
 }
 
-// Both values' lengths take part, so that ("AB", "C") and ("A", "BC") differ.
-std::uint64_t HashKey(std::string_view pn, std::string_view mc) {
-    const std::uint64_t seed = 0x9e3779b97f4a7c15ULL ^ (pn.size() << 32) ^ mc.size();
-    return MixBytes(MixBytes(seed, pn), mc);
+// The last steps spread every input bit over the low bits, which pick the slot.
+std::uint64_t HashPart(std::string_view pn) {
+    std::uint64_t h = MixBytes(pn.size(), pn);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 33);
+}
+
+// The slot's number is the tag's low bits, so that growing the index needs no line.
+std::uint32_t TagOf(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash);
 }
 
 } // namespace
@@ -79,16 +88,21 @@ std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
     if (m_slots.empty()) {
         return std::nullopt;
     }
-    const std::uint64_t hash = HashKey(oldPn, oldMc);
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = TagOf(HashPart(oldPn));
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask; m_slots[i] != 0; i = (i + 1) & mask) {
-        const Row& row = m_rows[m_slots[i] - 1];
-        if (row.nHash == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
+    for (std::size_t i = tag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+        const Row& row = m_slots[i];
+        if (row.nTag == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
             return TableMatch{row.Column(1), row.Column(2), row.Column(4)};
         }
     }
     return std::nullopt;
+}
+
+void CConversionTable::Prefetch(std::string_view oldPn) const {
+    if (!m_slots.empty()) {
+        __builtin_prefetch(&m_slots[TagOf(HashPart(oldPn)) & (m_slots.size() - 1)]);
+    }
 }
 
 bool CConversionTable::AddLine(std::string_view line) {
@@ -104,11 +118,24 @@ bool CConversionTable::AddLine(std::string_view line) {
         row.begin[k] = static_cast<std::uint8_t>(column.data() - line.data());
         row.length[k] = static_cast<std::uint8_t>(column.size());
     }
-    const std::uint64_t hash = HashKey(row.Column(0), row.Column(3));
-    row.nHash = static_cast<std::uint32_t>(hash);
-    m_rows.push_back(row);
-    Index(static_cast<std::uint32_t>(m_rows.size()), hash);
+    row.nTag = TagOf(HashPart(row.Column(0)));
+    if (!m_slots.empty()) {
+        __builtin_prefetch(&m_slots[row.nTag & (m_slots.size() - 1)]);
+    }
+    m_waiting[m_nWaiting++] = row;
+    if (m_nWaiting == kWaiting) {
+        Complete();
+    }
     return true;
+}
+
+// Enters the waiting rows in the order they came, so that of two rows of one key the later
+// one stays.
+void CConversionTable::Complete() {
+    for (std::size_t k = 0; k < m_nWaiting; ++k) {
+        Index(m_waiting[k]);
+    }
+    m_nWaiting = 0;
 }
 
 void CConversionTable::Add(const NewPnValues& values) {
@@ -117,6 +144,7 @@ void CConversionTable::Add(const NewPnValues& values) {
     if (!AddLine(line)) {
         throw std::invalid_argument("values that no data line can hold: " + line);
     }
+    Complete();
 }
 
 void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
@@ -135,39 +163,37 @@ const char* CConversionTable::Keep(std::string_view bytes) {
     return kept;
 }
 
-// Enters row number nRow (from 1); a row of a key that is there already takes its place.
-void CConversionTable::Index(std::uint32_t nRow, std::uint64_t hash) {
+// Enters a row; a row of a key that is there already takes its place.
+void CConversionTable::Index(const Row& row) {
     if ((m_nKeys + 1) * 2 > m_slots.size()) {
         Grow();
     }
-    const Row& row = m_rows[nRow - 1];
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = hash & mask;
-    for (; m_slots[i] != 0; i = (i + 1) & mask) {
-        const Row& other = m_rows[m_slots[i] - 1];
-        if (other.nHash == row.nHash && other.Column(0) == row.Column(0) &&
+    std::size_t i = row.nTag & mask;
+    for (; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+        const Row& other = m_slots[i];
+        if (other.nTag == row.nTag && other.Column(0) == row.Column(0) &&
             other.Column(3) == row.Column(3)) {
-            m_slots[i] = nRow;
+            m_slots[i] = row;
             return;
         }
     }
-    m_slots[i] = nRow;
+    m_slots[i] = row;
     ++m_nKeys;
 }
 
 void CConversionTable::Grow() {
-    std::vector<std::uint32_t> slots(std::max(kFirstSlots, m_slots.size() * 2), 0);
+    std::vector<Row> slots(std::max(kFirstSlots, m_slots.size() * 2));
     const std::size_t mask = slots.size() - 1;
-    for (const std::uint32_t nRow : m_slots) {
-        if (nRow == 0) {
+    for (const Row& row : m_slots) {
+        if (row.pLine == nullptr) {
             continue;
         }
-        const Row& row = m_rows[nRow - 1];
-        std::size_t i = HashKey(row.Column(0), row.Column(3)) & mask;
-        while (slots[i] != 0) {
+        std::size_t i = row.nTag & mask;
+        while (slots[i].pLine != nullptr) {
             i = (i + 1) & mask;
         }
-        slots[i] = nRow;
+        slots[i] = row;
     }
     m_slots = std::move(slots);
 }
@@ -218,6 +244,7 @@ CConversionTable CConversionDataFile::LoadTable() {
                              "twelve commas); it matches nothing");
         }
     }
+    table.Complete();
     return table;
 }
 

@@ -63,34 +63,47 @@ public:
     CConversionTable& operator=(CConversionTable&&) noexcept = default;
 
     std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const;
+    // Starts fetching the memory that a Find of this part number will read, so that it has
+    // arrived by the time the record's end is known.
+    void Prefetch(std::string_view oldPn) const;
     std::size_t Size() const { return m_nKeys; }
     const std::vector<TableWarning>& Warnings() const { return m_warnings; }
 
-    // Adds the row of one data line; false when it is not a data line.
+    // Adds the row of one data line; false when it is not a data line. Rows added so are found
+    // once Complete() has been called: they wait a moment to be entered, so that the memory
+    // they are entered in is fetched meanwhile.
     bool AddLine(std::string_view line);
+    void Complete();
     // Adds a row given by its values, which must fit the columns of one data line.
     void Add(const NewPnValues& values);
     void AddWarning(std::size_t nLine, std::string text);
 
 private:
-    // A data line's columns: where each used column begins in the line, and how long it is.
+    // A slot of the index: a data line's columns, where each used column begins in the line
+    // and how long it is, and the low bits of the part number's hash, which choose the slot and
+    // tell most other rows apart without reading the line. A slot without a line is free.
     struct Row {
         const char* pLine = nullptr;
-        std::uint32_t nHash = 0;
+        std::uint32_t nTag = 0;
         std::array<std::uint8_t, 5> begin{}; // OldPn, NewPn, NewPd, OldMc, NewMc
         std::array<std::uint8_t, 5> length{};
         std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
 
     const char* Keep(std::string_view bytes);
-    void Index(std::uint32_t nRow, std::uint64_t hash);
+    void Index(const Row& row);
     void Grow();
+
+    static constexpr std::size_t kWaiting = 16;
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_nBlockUsed = 0;
-    std::vector<Row> m_rows;
-    std::vector<std::uint32_t> m_slots; // row number + 1; 0 is a free slot
+    // Open addressing by the part number's hash, so that a lookup can be started before the
+    // record's manufacturer code is known; rows of one part number differ in their code.
+    std::vector<Row> m_slots;
     std::size_t m_nKeys = 0;
+    std::array<Row, kWaiting> m_waiting; // rows added, not yet entered
+    std::size_t m_nWaiting = 0;
     std::vector<TableWarning> m_warnings;
 };
 

@@ -74,7 +74,12 @@ bool CPlatformFile::CreateTempBeside(const std::string& path) {
     Abandon();
     const std::filesystem::path output(path);
     const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
-    std::string temp = (folder / ("." + output.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string&& for an
+    // overlapping copy (a false -Wrestrict).
+    std::string name = output.filename().string();
+    name.insert(0, 1, '.');
+    name += ".XXXXXX";
+    std::string temp = (folder / name).string();
     m_strPath = temp;
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {

@@ -6,6 +6,7 @@ namespace orvane {
 
 namespace {
 
+// The prefixes that KindOf recognizes.
 constexpr std::string_view kPartNumber = "PN=";
 constexpr std::string_view kManufacturer = "MC=";
 constexpr std::string_view kDescription = "PD=";
@@ -20,16 +21,18 @@ constexpr std::uint64_t kSpanBytes = 128 << 10;
 
 enum class Kind { Other, PartNumber, Manufacturer, Description };
 
-// A line is classified by its first three characters, exactly and case-sensitively.
+// A line is classified by its first three characters, exactly and case-sensitively. Compared
+// character by character: this runs for every line.
 Kind KindOf(std::string_view head) {
     if (head.size() < 3 || head[2] != '=') {
         return Kind::Other;
     }
-    const std::string_view prefix = head.substr(0, 3);
-    return prefix == kPartNumber     ? Kind::PartNumber
-           : prefix == kManufacturer ? Kind::Manufacturer
-           : prefix == kDescription  ? Kind::Description
-                                     : Kind::Other;
+    const char first = head[0];
+    const char second = head[1];
+    return first == 'P' && second == 'N'   ? Kind::PartNumber
+           : first == 'M' && second == 'C' ? Kind::Manufacturer
+           : first == 'P' && second == 'D' ? Kind::Description
+                                           : Kind::Other;
 }
 
 // Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
@@ -120,6 +123,7 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
         const std::uint64_t begin = line.nBegin;
         std::uint64_t end = line.nEnd;
         const bool bLongPn = KeepValue(m_strPartNumber, line);
+        table.Prefetch(m_strPartNumber);
         bool bHasManufacturer = false;
         bool bAllCrLf = line.bCrLf;
         while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
