@@ -3,6 +3,7 @@
 #include "temp_dir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -259,6 +260,40 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputPathCase{"/j/Bürostuhl.sif", "/j/BüROSTUHL(Converted).SIF"},
                       OutputPathCase{"relative.SIF", "RELATIVE(Converted).SIF"},
                       OutputPathCase{"/j/order.txt", ""}, OutputPathCase{"/j.sif/order", ""}));
+
+// Changes the table after the first file of a run is done.
+class TableChangingHost : public FakeHost {
+public:
+    TableChangingHost(std::vector<std::string> entries, std::string table, std::string newBytes)
+        : FakeHost(std::move(entries)), m_strTable(std::move(table)),
+          m_strNewBytes(std::move(newBytes)) {}
+    void OnFileDone(const FileResult& /*result*/) override {
+        if (++m_nDone == 1) {
+            std::ofstream(m_strTable, std::ios::binary | std::ios::trunc) << m_strNewBytes;
+        }
+    }
+
+private:
+    std::string m_strTable;
+    std::string m_strNewBytes;
+    int m_nDone = 0;
+};
+
+TEST_F(ConversionRunTest, TableIsReadOncePerRunAndAgainWhenItChanges) {
+    RunOptions options = Options();
+    CTableCache tables;
+    options.pTableCache = &tables;
+    FakeHost host({Sif("a.sif"), Sif("b.sif"), Sif("c.sif")});
+    RunConversion(host, options);
+    EXPECT_EQ(tables.Loads(), 1U);
+
+    TableChangingHost changing({Sif("d.sif"), Sif("e.sif")}, options.strDataFile,
+                               "header\r\nD2460L,KD.NEW,Desk,,,,,,,,KSTV,KST,\r\n");
+    RunConversion(changing, options);
+    EXPECT_EQ(tables.Loads(), 2U);
+    EXPECT_EQ(ReadBytes(m_dir.File("D(Converted).SIF")), "SF=x\r\nPN=KD.2460.L\r\nMC=KST\r\n");
+    EXPECT_EQ(ReadBytes(m_dir.File("E(Converted).SIF")), "SF=x\r\nPN=KD.NEW\r\nMC=KST\r\n");
+}
 
 } // namespace
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "convert/data_file.h"
 #include "temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -132,6 +133,70 @@ TEST_F(ConversionDataFileTest, ScanHandsOutDataLinesInOrderEveryPass) {
         EXPECT_EQ(values.NewPn, "2");
         EXPECT_FALSE(data.ReadNext(values));
     }
+}
+
+TEST_F(ConversionDataFileTest, DataLinesAndTheirColumnsBeyondTheIndexGrowth) {
+    // Enough rows to make the index grow several times, and lines longer than the columns.
+    std::string bytes = "header\n";
+    for (int i = 0; i < 5000; ++i) {
+        bytes += DataLine("P" + std::to_string(i), "N" + std::to_string(i), "D", "M",
+                          "C" + std::to_string(i), std::string(300, 'z')) +
+                 "\n";
+    }
+    const auto table = Load(bytes);
+    EXPECT_EQ(table.Size(), 5000U);
+    for (const int i : {0, 1, 2047, 4999}) {
+        const auto match = table.Find("P" + std::to_string(i), "M");
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->NewPn, "N" + std::to_string(i));
+        EXPECT_EQ(match->NewPd, "D");
+        EXPECT_EQ(match->NewMc, "C" + std::to_string(i));
+    }
+    EXPECT_FALSE(table.Find("P5000", "M"));
+    EXPECT_FALSE(table.Find("P1", "M2"));
+}
+
+// A run reads its table once; it reads it again when the file is changed or replaced.
+class TableCacheTest : public ConversionDataFileTest {
+protected:
+    std::string Lookup(CTableCache& cache) {
+        CConversionDataFile data;
+        EXPECT_TRUE(data.Open(m_dir.File("DATA.txt")));
+        const auto match = cache.Load(data).Find("A", "M");
+        return match ? std::string(match->NewPn) : "(none)";
+    }
+    void WriteTable(const std::string& newPn) {
+        m_dir.Write("DATA.txt", "h\n" + DataLine("A", newPn, "", "M", "N") + "\n");
+    }
+};
+
+TEST_F(TableCacheTest, UnchangedFileIsReadOnce) {
+    WriteTable("1");
+    CTableCache cache;
+    EXPECT_EQ(Lookup(cache), "1");
+    EXPECT_EQ(Lookup(cache), "1");
+    EXPECT_EQ(cache.Loads(), 1U);
+}
+
+TEST_F(TableCacheTest, ChangedFileIsReadAgainEvenWithItsOldSizeAndTime) {
+    WriteTable("1");
+    CTableCache cache;
+    EXPECT_EQ(Lookup(cache), "1");
+    const auto path = m_dir.File("DATA.txt");
+    const auto modified = std::filesystem::last_write_time(path);
+    WriteTable("2"); // the same size
+    std::filesystem::last_write_time(path, modified);
+    EXPECT_EQ(Lookup(cache), "2");
+    EXPECT_EQ(cache.Loads(), 2U);
+}
+
+TEST_F(TableCacheTest, ReplacedFileIsReadAgain) {
+    WriteTable("1");
+    CTableCache cache;
+    EXPECT_EQ(Lookup(cache), "1");
+    m_dir.Write("new.txt", "h\n" + DataLine("A", "3", "", "M", "N") + "\n");
+    std::filesystem::rename(m_dir.File("new.txt"), m_dir.File("DATA.txt"));
+    EXPECT_EQ(Lookup(cache), "3");
 }
 
 TEST_F(ConversionDataFileTest, HeldFileCannotBeOpenedTwice) {

@@ -1,7 +1,9 @@
 #include "convert/sif_converter.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,132 @@ TEST_F(SifConverterTest, CountsAndReportsEveryRecord) {
     EXPECT_EQ(records[1].strOldMc, "KSTV");
     EXPECT_FALSE(records[1].bConverted);
     EXPECT_EQ(records[1].strSource, m_dir.File("in0.sif"));
+}
+
+// The rules, line by line and without any buffering of the engine's: what the output must be.
+std::string ConvertByModel(const std::string& source, const CConversionTable& table) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    const std::size_t end = std::min(source.find('\x1A'), source.size());
+    while (at < end) {
+        std::size_t lf = source.find('\n', at);
+        const bool bEnded = lf < end;
+        lf = bEnded ? lf : end;
+        std::size_t length = lf - at;
+        if (bEnded && length > 0 && source[lf - 1] == '\r') {
+            --length;
+        }
+        lines.push_back(source.substr(at, length));
+        at = bEnded ? lf + 1 : end;
+    }
+    const auto prefix = [](const std::string& line) { return line.substr(0, 3); };
+    std::string output;
+    std::string manufacturer;
+    std::size_t k = 0;
+    for (; k < lines.size() && prefix(lines[k]) != "PN="; ++k) {
+        output += lines[k] + "\r\n";
+    }
+    while (k < lines.size()) {
+        const std::size_t first = k;
+        for (++k; k < lines.size() && prefix(lines[k]) != "PN="; ++k) {
+            if (prefix(lines[k]) == "MC=") {
+                manufacturer = lines[k].substr(3);
+            }
+        }
+        const auto match = table.Find(lines[first].substr(3), manufacturer);
+        for (std::size_t n = first; n < k; ++n) {
+            const std::string p = prefix(lines[n]);
+            const bool bRewrite = match && (p == "PN=" || p == "MC=" || p == "PD=");
+            output += bRewrite ? p + std::string(p == "PN="   ? match->NewPn
+                                                 : p == "MC=" ? match->NewMc
+                                                              : match->NewPd)
+                               : lines[n];
+            output += "\r\n";
+        }
+    }
+    return output;
+}
+
+// Several MiB of records of every shape, so that records, CR LF pairs, rewritten lines and
+// long lines fall on every kind of border of the reader's window and the writer's spans.
+TEST_F(SifConverterTest, LargeMixedSourceConvertsAsTheRulesSay) {
+    std::mt19937 random(7);
+    const std::vector<std::string> parts = {"D2460L", "R2042", "GC1", "NOCODE", "X9", ""};
+    const std::vector<std::string> codes = {"KSTV", "KSTS", "", "OTHER"};
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[random() % from.size()];
+    };
+    std::string source = "SF=mixed.sif\r\nST=x\n";
+    while (source.size() < (6 << 20)) {
+        const char* end = random() % 4 == 0 ? "\n" : "\r\n";
+        source += "PN=" + pick(parts) + end;
+        const auto lines = random() % 30;
+        for (std::uint32_t n = 0; n < lines; ++n) {
+            switch (random() % 8) {
+            case 0:
+                source += "MC=" + pick(codes) + end;
+                break;
+            case 1:
+                source += "PD=Description " + std::to_string(n) + end;
+                break;
+            case 2:
+                source += std::string(random() % 3, 'x') + end;
+                break;
+            case 3:
+                if (random() % 20000 == 0) {
+                    source += "OD=" + std::string(random() % (3 << 20), 'L') + end;
+                }
+                break;
+            default:
+                source += "ON=OPT" + std::to_string(n) + end;
+            }
+        }
+    }
+    source += "PN=D2460L\r\nMC=KSTV\r\nQT=1"; // the last line without line end
+    const std::string expected = ConvertByModel(source, m_table);
+    const std::string converted = Convert(source);
+    EXPECT_EQ(converted.size(), expected.size());
+    EXPECT_TRUE(converted == expected)
+        << "first difference at byte "
+        << std::mismatch(converted.begin(), converted.end(), expected.begin(), expected.end())
+                   .first -
+               converted.begin();
+}
+
+TEST_F(SifConverterTest, RecordLargerThanTheWindowIsKeyedByItsLastMcAndRewritten) {
+    std::string source = "PN=D2460L\nMC=OTHER\nPD=old\n";
+    std::string expected = "PN=KD.2460.L\r\nMC=KST\r\nPD=Desk left\r\n";
+    for (int i = 0; i < 300000; ++i) { // about 3 MiB
+        source += "ON=OPT" + std::to_string(i) + "\r\n";
+        expected += "ON=OPT" + std::to_string(i) + "\r\n";
+    }
+    source += "MC=KSTV\nPN=X\n";
+    expected += "MC=KST\r\nPN=X\r\n";
+    EXPECT_TRUE(Convert(source) == expected);
+    EXPECT_EQ(m_counts.nConverted, 1U);
+}
+
+TEST_F(SifConverterTest, ValuesLongerThanATableColumnNeverMatchAndAreReportedCut) {
+    // As long as a part number can be beside the row's other columns: all twelve commas lie
+    // within a data line's first 255 characters.
+    const std::string longest(233, 'P');
+    m_table.Add({longest, "NEW", "", "KSTV", "KST"});
+    CSifConverter converter;
+    std::vector<RecordResult> records;
+    converter.SetRecordObserver([&](const RecordResult& r) { records.push_back(r); });
+    const std::string tooLong(255, 'P');
+    const std::string longMc = "MC=KSTV" + std::string(2 << 20, ' ');
+    const std::string source = "PN=" + longest + "\nMC=KSTV\n" + // matches
+                               "PN=" + tooLong + "\nMC=KSTV\n" + // cannot match
+                               "PN=D2460L\n" + longMc + "\n";
+    EXPECT_TRUE(Convert(converter, source) == "PN=NEW\r\nMC=KST\r\nPN=" + tooLong +
+                                                  "\r\nMC=KSTV\r\nPN=D2460L\r\n" + longMc + "\r\n");
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_TRUE(records[0].bConverted);
+    EXPECT_FALSE(records[1].bConverted);
+    EXPECT_EQ(records[1].strOldPn, std::string(254, 'P') + "...");
+    EXPECT_FALSE(records[2].bConverted);
+    EXPECT_EQ(records[2].strOldMc, "KSTV" + std::string(250, ' ') + "...");
 }
 
 TEST_F(SifConverterTest, NoMatchLeavesTheRunUnconverted) {

@@ -72,6 +72,94 @@ TEST(TextFile, CountsLinesAndBytes) {
     EXPECT_EQ(file.LineNumber(), 1U);
 }
 
+// The reader holds a window of 1 MiB, filled in blocks of 256 KiB: these cases put line ends,
+// CR LF pairs and Ctrl-Z on and around those borders.
+constexpr std::size_t kBlock = 256 << 10;
+constexpr std::size_t kWindow = 1 << 20;
+
+TEST(TextFileWindow, LineEndsOnBlockBordersAreFoundWhole) {
+    TempDir dir;
+    for (const std::size_t border : {kBlock, kWindow, 3 * kWindow + kBlock}) {
+        // A CR as the last byte of a block and its LF as the first of the next; then an LF-only
+        // line ending on the border; then a line ending in a CR at the end of the file.
+        std::string bytes(border - 1, 'a');
+        bytes += "\r\n";
+        const std::size_t second = bytes.size();
+        bytes += std::string(border - 1, 'b') + "\nlast\r";
+        CTextFile file;
+        ASSERT_TRUE(file.Open(dir.Write("in.txt", bytes), CTextFile::Mode::Read));
+        LineHead line;
+        ASSERT_TRUE(file.NextLine(line));
+        EXPECT_EQ(line.nBegin, 0U);
+        EXPECT_EQ(line.nLength, border - 1);
+        EXPECT_TRUE(line.bCrLf);
+        EXPECT_EQ(line.nEnd, second);
+        EXPECT_EQ(line.head, std::string(LineHead::kBytes, 'a'));
+        ASSERT_TRUE(file.NextLine(line));
+        EXPECT_EQ(line.nLength, border - 1);
+        EXPECT_FALSE(line.bCrLf);
+        ASSERT_TRUE(file.NextLine(line));
+        EXPECT_EQ(line.head, "last\r") << "a CR without LF belongs to the line";
+        EXPECT_EQ(line.nEnd, bytes.size());
+        EXPECT_FALSE(file.NextLine(line));
+    }
+}
+
+TEST(TextFileWindow, LinesLongerThanTheWindowReadWholeAndCopyExactly) {
+    TempDir dir;
+    std::string bytes = "PN=" + std::string(3 * kWindow, 'x') + "\r\nshort\n";
+    for (std::size_t k = 0; k < bytes.size(); k += 997) {
+        bytes[k] = static_cast<char>('a' + k % 26); // so that a misplaced piece shows
+    }
+    const std::string first = bytes.substr(0, 3 * kWindow + 3);
+    CTextFile file;
+    ASSERT_TRUE(file.Open(dir.Write("in.txt", bytes), CTextFile::Mode::Read));
+    std::string line;
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_TRUE(line == first);
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "short");
+
+    // Bytes that left the window long ago are read again when they are asked for.
+    const auto outPath = dir.File("out.txt");
+    CTextFile out;
+    ASSERT_TRUE(out.Open(outPath, CTextFile::Mode::Write));
+    file.CopyTo(0, bytes.size(), out);
+    file.CopyTo(5, 9, out);
+    out.Close();
+    EXPECT_TRUE(ReadBytes(outPath) == bytes + bytes.substr(5, 4));
+    EXPECT_FALSE(file.ReadString(line)) << "copying does not move the reading position";
+}
+
+TEST(TextFileWindow, CtrlZFarIntoTheFileEndsIt) {
+    TempDir dir;
+    std::string bytes;
+    while (bytes.size() < 2 * kWindow + 100) {
+        bytes += "ON=OPT\r\n";
+    }
+    const std::size_t lines = bytes.size() / 8;
+    bytes += "tail\x1A";
+    bytes += "never\r\n";
+    CTextFile file;
+    ASSERT_TRUE(file.Open(dir.Write("in.txt", bytes), CTextFile::Mode::Read));
+    const auto read = ReadAll(file);
+    ASSERT_EQ(read.size(), lines + 1);
+    EXPECT_EQ(read.back(), "tail");
+}
+
+TEST(TextFileWindow, EndlessInputEndsInAnErrorNamingTheFile) {
+    CTextFile file;
+    ASSERT_TRUE(file.Open("/dev/zero", CTextFile::Mode::Read));
+    LineHead line;
+    try {
+        file.NextLine(line);
+        FAIL() << "a line without end must not be read forever";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.Path(), "/dev/zero");
+        EXPECT_NE(e.Reason().find("longer than 1 GiB"), std::string::npos);
+    }
+}
+
 TEST(TextFile, WritesCrLfForEveryNewline) {
     TempDir dir;
     const auto path = dir.File("out.txt");
