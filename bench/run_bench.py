@@ -37,7 +37,7 @@ class Bench:
 
     @staticmethod
     def run(cmd, stdout_path=None):
-        """Runs cmd; returns (seconds, peak resident MB, exit status, standard error)."""
+        """Runs cmd; returns (seconds, peak resident MB, exit status, standard error, CPU seconds)."""
         out = open(stdout_path, "wb") if stdout_path else subprocess.DEVNULL
         start = time.perf_counter()
         proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.PIPE)
@@ -48,7 +48,8 @@ class Bench:
         proc.stderr.close()
         if stdout_path:
             out.close()
-        return seconds, usage.ru_maxrss / 1024.0, proc.returncode, err.decode(errors="replace")
+        return (seconds, usage.ru_maxrss / 1024.0, proc.returncode, err.decode(errors="replace"),
+                usage.ru_utime + usage.ru_stime)
 
     def gen_file(self, *args):
         subprocess.run([self.gen, *map(str, args)], check=True)
@@ -62,17 +63,21 @@ class Bench:
         return os.path.join(folder, name.upper().replace(".SIF", "(Converted).SIF"))
 
     def alternate(self, commands, repeats):
-        """commands: name -> (cmd, stdout path). Returns name -> (median seconds, max MB)."""
+        """commands: name -> (cmd, stdout path). Returns name -> (median seconds, max MB,
+        median CPU seconds)."""
         times = {name: [] for name in commands}
+        cpu = {name: [] for name in commands}
         memory = {name: 0.0 for name in commands}
         for _ in range(repeats):
             for name, (cmd, stdout_path) in commands.items():
-                seconds, peak, status, err = self.run(cmd, stdout_path)
+                seconds, peak, status, err, used = self.run(cmd, stdout_path)
                 if status != 0:
                     raise RuntimeError(f"{' '.join(cmd)} failed ({status}): {err}")
                 times[name].append(seconds)
+                cpu[name].append(used)
                 memory[name] = max(memory[name], peak)
-        return {name: (statistics.median(times[name]), memory[name]) for name in commands}
+        return {name: (statistics.median(times[name]), memory[name], statistics.median(cpu[name]))
+                for name in commands}
 
     def same_bytes(self, a, b):
         return subprocess.run(["cmp", "-s", a, b]).returncode == 0
@@ -114,8 +119,9 @@ class Bench:
         self.gen_file("table", rows, table)
         self.say(f"## Throughput: {items:,} items against a {rows:,}-row table")
         self.say()
-        self.say("| line ends | size | cat | engine | engine / cat | engine peak memory |")
-        self.say("|---|---|---|---|---|---|")
+        self.say("| line ends | size | cat | engine | cat time / engine time | "
+                 "(same in CPU time) | engine peak memory |")
+        self.say("|---|---|---|---|---|---|---|")
         ratios = {}
         for ends in ("crlf", "lf"):
             source = self.path(f"order-{ends}.sif")
@@ -127,8 +133,9 @@ class Bench:
             }, 3 if self.quick else 7)
             cat, engine = result["cat"][0], result["engine"][0]
             ratios[ends] = cat / engine
+            cpu_ratio = result["cat"][2] / max(result["engine"][2], 1e-9)
             self.say(f"| {ends.upper()} | {size / MB:.0f} MB | {size / MB / cat:.0f} MB/s | "
-                     f"{size / MB / engine:.0f} MB/s | {cat / engine:.2f} | "
+                     f"{size / MB / engine:.0f} MB/s | {cat / engine:.2f} | {cpu_ratio:.2f} | "
                      f"{result['engine'][1]:.1f} MB |")
             os.remove(source)
             os.remove(self.output_of(source))
@@ -166,7 +173,7 @@ class Bench:
             baseline = None
             if baseline_time is None or baseline_time * items / baseline_items <= 60:
                 expected = self.path("baseline.out")
-                baseline, _, status, err = self.run([self.baseline, table, source, expected])
+                baseline, _, status, err, _ = self.run([self.baseline, table, source, expected])
                 if status != 0:
                     raise RuntimeError(err)
                 self.check(self.same_bytes(expected, self.output_of(source)),
@@ -227,7 +234,7 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
             source = self.path(name)
             self.gen_file(spec[0], *spec[1:], source)
             size = os.path.getsize(source)
-            seconds, peak, status, err = self.run(self.engine_cmd(table, source))
+            seconds, peak, status, err, _ = self.run(self.engine_cmd(table, source))
             self.say(f"| {label} | {size / MB:.0f} MB | {seconds:.2f} s | {peak:.1f} MB | "
                      f"{'converted' if status == 0 else 'failed: ' + err.strip()} |")
             self.check(status == 0 and peak < limit, f"{label}: peak memory {peak:.1f} MB < {limit:.0f} MB")
@@ -237,7 +244,7 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
         # Endless input: a source that reads as zeros forever.
         endless = self.path("endless.sif")
         os.symlink("/dev/zero", endless)
-        seconds, peak, status, err = self.run(self.engine_cmd(table, endless))
+        seconds, peak, status, err, _ = self.run(self.engine_cmd(table, endless))
         message = " ".join(err.split())
         self.say(f"| endless (/dev/zero) | endless | {seconds:.2f} s | {peak:.1f} MB | "
                  f"exit {status}: {message[:160]} |")
@@ -266,12 +273,12 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
         batch, single_time = result["batch"][0], result["single"][0]
         self.say(f"## A batch of {files:,} small files against a {rows:,}-row table")
         self.say()
-        self.say("| run | size | time | peak memory |")
-        self.say("|---|---|---|---|")
+        self.say("| run | size | time | CPU time | peak memory |")
+        self.say("|---|---|---|---|---|")
         self.say(f"| {files:,} files of {total / files / 1000:.1f} KB | {total / MB:.1f} MB | "
-                 f"{batch:.2f} s | {result['batch'][1]:.1f} MB |")
+                 f"{batch:.2f} s | {result['batch'][2]:.2f} s | {result['batch'][1]:.1f} MB |")
         self.say(f"| one file of {files * items:,} items | {os.path.getsize(single) / MB:.1f} MB | "
-                 f"{single_time:.2f} s | {result['single'][1]:.1f} MB |")
+                 f"{single_time:.2f} s | {result['single'][2]:.2f} s | {result['single'][1]:.1f} MB |")
         self.say()
         self.check(batch < 3 * single_time,
                    f"batch / single file = {batch / single_time:.2f} (target < 3)")
@@ -289,8 +296,9 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
             f.write(b"PN=X\r\n")
         self.say("## Loading the table (a one-line source, so the run is the table's load)")
         self.say()
-        self.say("| rows | table size | cat | engine | cat / engine | peak memory | limit (2 x size + 16 MB) |")
-        self.say("|---|---|---|---|---|---|---|")
+        self.say("| rows | table size | cat | engine | cat / engine | (same in CPU time) | "
+                 "peak memory | limit (2 x size + 16 MB) |")
+        self.say("|---|---|---|---|---|---|---|---|")
         for rows in sizes:
             table = self.path(f"DATA-{rows}.txt")
             self.gen_file("table", rows, table)
@@ -302,8 +310,9 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
             cat, engine = result["cat"][0], result["engine"][0]
             peak = result["engine"][1]
             limit = 2 * size / 2**20 + 16
+            cpu_ratio = result["cat"][2] / max(result["engine"][2], 1e-9)
             self.say(f"| {rows:,} | {size / MB:.1f} MB | {cat:.3f} s | {engine:.3f} s | "
-                     f"{cat / engine:.2f} | {peak:.1f} MB | {limit:.0f} MB |")
+                     f"{cat / engine:.2f} | {cpu_ratio:.2f} | {peak:.1f} MB | {limit:.0f} MB |")
             if rows == 1_000_000 or (self.quick and rows == sizes[-1]):
                 self.check(cat / engine >= 0.25 and peak < limit,
                            f"{rows:,} rows: cat / load = {cat / engine:.2f} (target >= 0.25), "

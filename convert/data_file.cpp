@@ -1,5 +1,6 @@
 #include "convert/data_file.h"
 
+#include "convert/memory_hint.h"
 #include "convert/utf8_path.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace orvane {
 namespace {
 
 constexpr std::size_t kSeparators = 12;
-constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
 // The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
 constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
@@ -85,11 +86,11 @@ std::string GetDataFilePath(const std::string& modulePath) {
 
 std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
                                                  std::string_view oldMc) const {
-    if (m_slots.empty()) {
+    if ((m_nSlots == 0)) {
         return std::nullopt;
     }
     const std::uint32_t tag = TagOf(HashPart(oldPn));
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_nSlots - 1;
     for (std::size_t i = tag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
         const Row& row = m_slots[i];
         if (row.nTag == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
@@ -100,8 +101,8 @@ std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
 }
 
 void CConversionTable::Prefetch(std::string_view oldPn) const {
-    if (!m_slots.empty()) {
-        __builtin_prefetch(&m_slots[TagOf(HashPart(oldPn)) & (m_slots.size() - 1)]);
+    if (!(m_nSlots == 0)) {
+        __builtin_prefetch(&m_slots[TagOf(HashPart(oldPn)) & (m_nSlots - 1)]);
     }
 }
 
@@ -111,7 +112,7 @@ bool CConversionTable::AddLine(std::string_view line) {
         return false;
     }
     // Everything the row needs ends before the twelfth comma, within the first 255 bytes.
-    Row row;
+    Row row{};
     row.pLine = Keep(line.substr(0, commas[kSeparators - 1]));
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
         const std::string_view column = Column(line, commas, kColumns[k]);
@@ -119,8 +120,8 @@ bool CConversionTable::AddLine(std::string_view line) {
         row.length[k] = static_cast<std::uint8_t>(column.size());
     }
     row.nTag = TagOf(HashPart(row.Column(0)));
-    if (!m_slots.empty()) {
-        __builtin_prefetch(&m_slots[row.nTag & (m_slots.size() - 1)]);
+    if (!(m_nSlots == 0)) {
+        __builtin_prefetch(&m_slots[row.nTag & (m_nSlots - 1)]);
     }
     m_waiting[m_nWaiting++] = row;
     if (m_nWaiting == kWaiting) {
@@ -154,7 +155,8 @@ void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
 // Copies a line's columns into the table's blocks, where they stay while the table lives.
 const char* CConversionTable::Keep(std::string_view bytes) {
     if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < bytes.size()) {
-        m_blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+        PreferLargePages(m_blocks.back().get(), kBlockBytes);
         m_nBlockUsed = 0;
     }
     char* kept = m_blocks.back().get() + m_nBlockUsed;
@@ -165,10 +167,10 @@ const char* CConversionTable::Keep(std::string_view bytes) {
 
 // Enters a row; a row of a key that is there already takes its place.
 void CConversionTable::Index(const Row& row) {
-    if ((m_nKeys + 1) * 2 > m_slots.size()) {
+    if ((m_nKeys + 1) * 2 > m_nSlots) {
         Grow();
     }
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_nSlots - 1;
     std::size_t i = row.nTag & mask;
     for (; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
         const Row& other = m_slots[i];
@@ -183,9 +185,14 @@ void CConversionTable::Index(const Row& row) {
 }
 
 void CConversionTable::Grow() {
-    std::vector<Row> slots(std::max(kFirstSlots, m_slots.size() * 2));
-    const std::size_t mask = slots.size() - 1;
-    for (const Row& row : m_slots) {
+    const std::size_t nSlots = std::max(kFirstSlots, m_nSlots * 2);
+    // Advised before its first use, so that the system can give it large pages from the start.
+    auto slots = std::make_unique_for_overwrite<Row[]>(nSlots);
+    PreferLargePages(slots.get(), nSlots * sizeof(Row));
+    std::memset(static_cast<void*>(slots.get()), 0, nSlots * sizeof(Row)); // all slots free
+    const std::size_t mask = nSlots - 1;
+    for (std::size_t k = 0; k < m_nSlots; ++k) {
+        const Row& row = m_slots[k];
         if (row.pLine == nullptr) {
             continue;
         }
@@ -196,6 +203,7 @@ void CConversionTable::Grow() {
         slots[i] = row;
     }
     m_slots = std::move(slots);
+    m_nSlots = nSlots;
 }
 
 bool CConversionDataFile::Open(const std::string& path) {

@@ -82,11 +82,12 @@ private:
     // A slot of the index: a data line's columns, where each used column begins in the line
     // and how long it is, and the low bits of the part number's hash, which choose the slot and
     // tell most other rows apart without reading the line. A slot without a line is free.
+    // Plain data: a block of zero bytes is a block of free slots.
     struct Row {
-        const char* pLine = nullptr;
-        std::uint32_t nTag = 0;
-        std::array<std::uint8_t, 5> begin{}; // OldPn, NewPn, NewPd, OldMc, NewMc
-        std::array<std::uint8_t, 5> length{};
+        const char* pLine;
+        std::uint32_t nTag;
+        std::array<std::uint8_t, 5> begin; // OldPn, NewPn, NewPd, OldMc, NewMc
+        std::array<std::uint8_t, 5> length;
         std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
 
@@ -100,9 +101,10 @@ private:
     std::size_t m_nBlockUsed = 0;
     // Open addressing by the part number's hash, so that a lookup can be started before the
     // record's manufacturer code is known; rows of one part number differ in their code.
-    std::vector<Row> m_slots;
+    std::unique_ptr<Row[]> m_slots;
+    std::size_t m_nSlots = 0;
     std::size_t m_nKeys = 0;
-    std::array<Row, kWaiting> m_waiting; // rows added, not yet entered
+    std::array<Row, kWaiting> m_waiting{}; // rows added, not yet entered
     std::size_t m_nWaiting = 0;
     std::vector<TableWarning> m_warnings;
 };

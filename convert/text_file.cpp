@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace orvane {
@@ -48,7 +49,10 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_strPath = m_file.Path();
     m_mode = mode;
     m_strLastError.clear();
-    m_buffer.resize(mode == Mode::Read ? kWindowBytes : 0);
+    // Not filled in advance: a small file touches only the little of them that it uses.
+    if (mode == Mode::Read && !m_buffer) {
+        m_buffer = std::make_unique_for_overwrite<char[]>(kWindowBytes);
+    }
     m_nWindow = 0;
     m_nFilled = 0;
     m_nFileAt = 0;
@@ -56,7 +60,9 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_bEndKnown = false;
     m_nEndAt = 0;
     m_nLine = 0;
-    m_out.resize(mode == Mode::Write ? kOutputBuffer : 0);
+    if (mode == Mode::Write && !m_out) {
+        m_out = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
+    }
     m_nOut = 0;
 }
 
@@ -78,15 +84,15 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
     }
     const auto drop = static_cast<std::size_t>(keepFrom - m_nWindow);
     if (drop > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + drop, m_nFilled - drop);
+        std::memmove(m_buffer.get(), m_buffer.get() + drop, m_nFilled - drop);
         m_nFilled -= drop;
         m_nWindow = keepFrom;
     }
-    std::size_t want = std::min(m_buffer.size() - m_nFilled, kReadBlock);
+    std::size_t want = std::min(kWindowBytes - m_nFilled, kReadBlock);
     if (m_bEndKnown) {
         want = static_cast<std::size_t>(std::min<std::uint64_t>(want, m_nEndAt - WindowEnd()));
     }
-    char* fresh = m_buffer.data() + m_nFilled;
+    char* fresh = m_buffer.get() + m_nFilled;
     std::size_t n = ReadSome(fresh, want);
     if (n == 0) {
         m_bEndKnown = true;
@@ -118,7 +124,7 @@ bool CTextFile::NextLine(LineHead& line, std::uint64_t keepFrom) {
     bool bLineEnd = false;
     std::uint64_t lineEnd = 0; // where the LF is, or where the text ends
     for (;;) {
-        const char* base = m_buffer.data();
+        const char* base = m_buffer.get();
         const auto from = static_cast<std::size_t>(searchFrom - m_nWindow);
         if (const void* lf = std::memchr(base + from, '\n', m_nFilled - from)) {
             bLineEnd = true;
@@ -132,7 +138,7 @@ bool CTextFile::NextLine(LineHead& line, std::uint64_t keepFrom) {
         // Room for the next block: keep the caller's bytes if they fit, else at least the
         // line's start; a line longer than the window is read through it, its head saved.
         const auto fits = [&](std::uint64_t keep) {
-            return WindowEnd() - keep + kMinRead <= m_buffer.size();
+            return WindowEnd() - keep + kMinRead <= kWindowBytes;
         };
         if (!fits(keepFrom)) {
             keepFrom = std::max(keepFrom, m_nNext);
@@ -161,7 +167,7 @@ bool CTextFile::NextLine(LineHead& line, std::uint64_t keepFrom) {
     const auto headLength =
         static_cast<std::size_t>(std::min<std::uint64_t>(line.nLength, LineHead::kBytes));
     line.head = bHeadSaved ? std::string_view(m_head.data(), headLength)
-                           : std::string_view(m_buffer.data() + (m_nNext - m_nWindow), headLength);
+                           : std::string_view(m_buffer.get() + (m_nNext - m_nWindow), headLength);
     m_nNext = line.nEnd;
     ++m_nLine;
     return true;
@@ -178,7 +184,7 @@ std::string_view CTextFile::Piece(std::uint64_t begin, std::uint64_t end) {
             throw CFileException(m_strPath, messages::kChangedWhileRead);
         }
     }
-    return {m_buffer.data() + (begin - m_nWindow),
+    return {m_buffer.get() + (begin - m_nWindow),
             static_cast<std::size_t>(std::min(end, WindowEnd()) - begin)};
 }
 
@@ -210,14 +216,14 @@ bool CTextFile::ReadString(std::string& line) {
 }
 
 void CTextFile::Write(std::string_view bytes) {
-    if (bytes.size() > m_out.size() - m_nOut) {
+    if (bytes.size() > kOutputBuffer - m_nOut) {
         Flush();
     }
-    if (bytes.size() >= m_out.size()) {
+    if (bytes.size() >= kOutputBuffer) {
         WriteAll(bytes); // large spans go to the file directly, without a copy
         return;
     }
-    std::memcpy(m_out.data() + m_nOut, bytes.data(), bytes.size());
+    std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
     m_nOut += bytes.size();
 }
 
@@ -242,7 +248,7 @@ void CTextFile::WriteAll(std::string_view bytes) {
 void CTextFile::Flush() {
     const std::size_t n = m_nOut;
     m_nOut = 0; // a failed write is not tried again
-    WriteAll({m_out.data(), n});
+    WriteAll({m_out.get(), n});
 }
 
 void CTextFile::SeekToBegin() {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orvane {
 
@@ -108,7 +108,7 @@ private:
     std::string m_strLastError;
 
     // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file are m_buffer's first.
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
     std::uint64_t m_nWindow = 0;
     std::size_t m_nFilled = 0;
     std::uint64_t m_nFileAt = 0; // where the system's file position is
@@ -119,7 +119,7 @@ private:
     std::size_t m_nLine = 0;
 
     // Writing: m_out holds m_nOut bytes not yet written.
-    std::vector<char> m_out;
+    std::unique_ptr<char[]> m_out;
     std::size_t m_nOut = 0;
 };
 
