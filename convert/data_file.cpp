@@ -81,7 +81,7 @@ std::optional<NewPnValues> ParseDataLine(std::string_view line) {
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {
-    return Utf8String(Utf8Path(modulePath).parent_path() / "DATA.txt");
+    return FolderPart(modulePath) + "DATA.txt";
 }
 
 std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
