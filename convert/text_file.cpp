@@ -114,7 +114,8 @@ void CTextFile::Restart(std::uint64_t offset) {
     m_nFilled = 0;
 }
 
-bool CTextFile::NextLine(LineHead& line, std::uint64_t keepFrom) {
+// The line that NextLine did not find whole in the window: more of the file is read.
+bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
     if (m_nNext < m_nWindow || m_nNext > WindowEnd()) {
         Restart(m_nNext);
     }
@@ -158,18 +159,8 @@ bool CTextFile::NextLine(LineHead& line, std::uint64_t keepFrom) {
             break;
         }
     }
-    const bool bCrLf = bLineEnd && lineEnd > m_nNext &&
-                       m_buffer[static_cast<std::size_t>(lineEnd - 1 - m_nWindow)] == '\r';
-    line.nBegin = m_nNext;
-    line.nLength = lineEnd - m_nNext - (bCrLf ? 1 : 0);
-    line.nEnd = lineEnd + (bLineEnd ? 1 : 0);
-    line.bCrLf = bCrLf;
-    const auto headLength =
-        static_cast<std::size_t>(std::min<std::uint64_t>(line.nLength, LineHead::kBytes));
-    line.head = bHeadSaved ? std::string_view(m_head.data(), headLength)
-                           : std::string_view(m_buffer.get() + (m_nNext - m_nWindow), headLength);
-    m_nNext = line.nEnd;
-    ++m_nLine;
+    FinishLine(line, lineEnd, bLineEnd,
+               bHeadSaved ? m_head.data() : m_buffer.get() + (m_nNext - m_nWindow));
     return true;
 }
 

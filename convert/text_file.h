@@ -3,9 +3,11 @@
 #include "convert/file_error.h"
 #include "convert/platform_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,7 +62,21 @@ public:
     // room, so that CopyTo finds them there; the line's head stays readable until the next
     // call. Returns false at the end of the file. Throws CFileException on a read error and on
     // a line longer than any text file has (endless input).
-    bool NextLine(LineHead& line, std::uint64_t keepFrom);
+    bool NextLine(LineHead& line, std::uint64_t keepFrom) {
+        // Most lines lie whole in the window; ReadLine reads on for the others.
+        if (m_nNext >= m_nWindow && m_nNext < WindowEnd()) {
+            const char* begin = m_buffer.get() + (m_nNext - m_nWindow);
+            const auto size = static_cast<std::size_t>(WindowEnd() - m_nNext);
+            if (const void* lf = std::memchr(begin, '\n', size)) {
+                FinishLine(line,
+                           m_nNext +
+                               static_cast<std::uint64_t>(static_cast<const char*>(lf) - begin),
+                           true, begin);
+                return true;
+            }
+        }
+        return ReadLine(line, keepFrom);
+    }
     bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
     // Writes the file's bytes [begin, end) to output as they are, from memory where they still
     // are, else read again. The next line read is the one it would have been.
@@ -94,6 +110,21 @@ public:
 private:
     std::uint64_t WindowEnd() const { return m_nWindow + m_nFilled; }
     bool AtEnd() const { return m_bEndKnown && WindowEnd() >= m_nEndAt; }
+    bool ReadLine(LineHead& line, std::uint64_t keepFrom);
+    // Fills in the line that starts at the next offset and ends at lineEnd (an LF, or the end
+    // of the text), whose first bytes are at head.
+    void FinishLine(LineHead& line, std::uint64_t lineEnd, bool bLineEnd, const char* head) {
+        const bool bCrLf = bLineEnd && lineEnd > m_nNext &&
+                           m_buffer[static_cast<std::size_t>(lineEnd - 1 - m_nWindow)] == '\r';
+        line.nBegin = m_nNext;
+        line.nLength = lineEnd - m_nNext - (bCrLf ? 1 : 0);
+        line.nEnd = lineEnd + (bLineEnd ? 1 : 0);
+        line.bCrLf = bCrLf;
+        line.head = {head, static_cast<std::size_t>(
+                               std::min<std::uint64_t>(line.nLength, LineHead::kBytes))};
+        m_nNext = line.nEnd;
+        ++m_nLine;
+    }
     bool Extend(std::uint64_t keepFrom);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
