@@ -1,8 +1,7 @@
-// Throughput of the conversion engine on generated order files and tables.
-//
-// Targets: a source converts at 50 MB/s or more against a 20,000-row table, and the memory a
-// conversion needs does not grow with the size of the source (peak_rss_MB stays flat from
-// 10,000 to 400,000 records).
+// Throughput of the conversion engine on generated order files and tables, in process: quick
+// figures while working on the engine. The targets are measured by scripts/bench.sh, against a
+// plain copy of the same bytes (bench/README.md); peak_rss_MB stays flat from 10,000 to
+// 400,000 records.
 #include "convert/data_file.h"
 #include "convert/sif_converter.h"
 #include "convert/text_file.h"
