@@ -230,9 +230,9 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
             (f"{items:,} items", "large.sif", ("source", items, 1_000)),
         ]
         limit = 32.0
-        for label, name, spec in cases:
+        for label, name, shape in cases:
             source = self.path(name)
-            self.gen_file(spec[0], *spec[1:], source)
+            self.gen_file(shape[0], *shape[1:], source)
             size = os.path.getsize(source)
             seconds, peak, status, err, _ = self.run(self.engine_cmd(table, source))
             self.say(f"| {label} | {size / MB:.0f} MB | {seconds:.2f} s | {peak:.1f} MB | "
