@@ -15,6 +15,8 @@ enum class FileOutcome {
     DataOpenFailed,
     OutputOpenFailed,
     ReadWriteFailed,
+    OutputTaken,      // another source of the run has written this output already
+    UnexpectedFailed, // anything else that went wrong, such as running out of memory
 };
 
 struct FileResult {
