@@ -165,6 +165,13 @@ void CTextFile::WriteLine(std::string_view line) {
     }
 }
 
+void CTextFile::WriteRaw(std::string_view bytes) {
+    m_out.append(bytes);
+    if (m_out.size() >= kBufferSize) {
+        Flush();
+    }
+}
+
 void CTextFile::Flush() {
     std::size_t written = 0;
     while (written < m_out.size()) {

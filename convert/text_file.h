@@ -57,6 +57,8 @@ public:
     void WriteString(std::string_view text);
     // Writes one line followed by CR LF.
     void WriteLine(std::string_view line);
+    // Writes bytes exactly as given, for text that has its line ends already.
+    void WriteRaw(std::string_view bytes);
 
     // Moves back to the first byte. Throws CFileException on failure.
     void SeekToBegin();
