@@ -3,6 +3,7 @@
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
 #include "convert/file_identity.h"
+#include "convert/utf8_path.h"
 
 #include <filesystem>
 
@@ -18,10 +19,10 @@ bool SameFile(const std::string& a, const std::string& b) {
     if (idA || idB) {
         return idA == idB;
     }
-    const std::filesystem::path pathA(a);
-    const std::filesystem::path pathB(b);
+    const auto pathA = Utf8Path(a);
+    const auto pathB = Utf8Path(b);
     const auto folder = [](const std::filesystem::path& path) {
-        return GetFileIdentity(path.has_parent_path() ? path.parent_path().string() : ".");
+        return GetFileIdentity(path.has_parent_path() ? Utf8String(path.parent_path()) : ".");
     };
     const auto folderA = folder(pathA);
     return pathA.filename() == pathB.filename() && folderA && folderA == folder(pathB);
