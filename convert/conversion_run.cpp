@@ -11,6 +11,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <set>
 
 namespace orvane {
 
@@ -117,7 +118,7 @@ private:
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
         result.strOutput = GetOutputPath(source.GetFilePath());
-        COutputFile output;
+        COutputFile output(m_options.pTempFiles);
         if (result.strOutput.empty()) {
             return Fail(result, FileOutcome::OutputOpenFailed, messages::kReasonNoSifInName,
                         messages::OutputOpenError(UpperCaseFileName(source.GetFilePath())), k);
@@ -129,7 +130,8 @@ private:
                         messages::OutputTakenError(result.strOutput, *earlier), k,
                         messages::kFileErrorCaption);
         }
-        if (!output.Open(result.strOutput)) {
+        RemoveStaleTempFilesOnce(result.strOutput);
+        if (!output.Open(result.strOutput, &source.File())) {
             return Fail(result, FileOutcome::OutputOpenFailed, output.LastError(),
                         messages::OutputOpenError(result.strOutput), k);
         }
@@ -138,6 +140,11 @@ private:
         try {
             const CConversionTable table = data.LoadTable();
             result.counts = m_converter.ConvertFile(source, output.Text(), table);
+            // A source that another program wrote to meanwhile gave part of one version and
+            // part of another: that is no copy of either.
+            if (source.ChangedSinceOpened()) {
+                throw CFileException(source.GetFilePath(), messages::kReasonSourceChanged);
+            }
             source.Close();
             data.Close();
             output.Commit();
@@ -160,6 +167,16 @@ private:
         ++m_summary.nFiles;
         m_host.OnFileDone(result);
         return Next::Entry;
+    }
+
+    // Temporary files that earlier runs left behind are removed from each folder the run writes
+    // to, before it writes there first.
+    void RemoveStaleTempFilesOnce(const std::string& outputPath) {
+        const auto path = Utf8Path(outputPath);
+        const std::string folder = path.has_parent_path() ? Utf8String(path.parent_path()) : ".";
+        if (m_cleanedFolders.insert(folder).second) {
+            RemoveStaleTempFiles(folder);
+        }
     }
 
     // The source whose output of this run is the file at path, if any.
@@ -206,6 +223,7 @@ private:
     CSifConverter m_converter;
     RunSummary m_summary;
     std::map<FileIdentity, std::string> m_written; // outputs of this run, and their sources
+    std::set<std::string> m_cleanedFolders;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/conversion_host.h"
+#include "convert/output_file.h"
 #include "convert/sif_converter.h"
 
 #include <cstddef>
@@ -34,7 +35,8 @@ struct RunOptions {
     // command-line converter reports the failure and goes on with the next source.
     bool bStopAtFirstFailure = true;
     int nPauseMilliseconds = 500;
-    CSifConverter::RecordObserver onRecord; // optional, for reports
+    CSifConverter::RecordObserver onRecord;  // optional, for reports
+    ITempFileObserver* pTempFiles = nullptr; // optional, told of every temporary output file
 };
 
 struct RunSummary {

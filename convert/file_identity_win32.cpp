@@ -8,10 +8,9 @@ namespace orvane {
 std::optional<FileIdentity> GetFileIdentity(const std::string& path) {
     // Opening for no access at all still identifies the file, even one that another program
     // holds open for exclusive use; folders need backup semantics to be opened.
-    const HANDLE handle =
-        ::CreateFileW(WidenUtf8(path).c_str(), 0,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = ::CreateFileW(
+        WidenUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }

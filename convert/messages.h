@@ -13,6 +13,8 @@ inline constexpr const char* kCompleteText = "Files Converted";
 // Reasons why a file could not be opened, beside those that the system words itself.
 inline constexpr const char* kReasonInUse = "the file is in use";
 inline constexpr const char* kReasonFolder = "it is a folder";
+inline constexpr const char* kReasonNotRegular =
+    "it is not a regular file (but a device, a pipe or a socket)";
 
 std::string SourceOpenError(const std::string& sourcePath);
 std::string DataOpenError(const std::string& dataPath);

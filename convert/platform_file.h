@@ -5,20 +5,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
-// One file of the operating system, held for exclusive use while it is open: every other
-// attempt to open it fails, also from this process. This and the functions below are where
-// the engine meets the system's file services; each platform has its own implementation
-// (platform_file_posix.cpp, platform_file_win32.cpp), everything above them is shared.
+// What shows that a file was changed: its size and the time of its last change.
+struct FileStamp {
+    std::uint64_t nSize = 0;
+    std::int64_t nModified = 0; // in the system's own unit
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// One file of the operating system, held while it is open: a reader shares it with other
+// readers, a writer has it to itself; whoever cannot share it fails to open it, also in this
+// process. Only regular files are opened: never a folder, a device, a pipe or a socket. This and
+// the functions below are where the engine meets the system's file services; each platform has its
+// own implementation (platform_file_posix.cpp, platform_file_win32.cpp), everything above them is
+// shared.
 //
 // Paths are UTF-8. Opening reports failure by returning false with the reason in LastError();
 // reading, writing and rewinding an open file raise CFileException with its path and reason.
 class CPlatformFile {
 public:
     enum class Access {
-        Read,    // an existing file, to read
+        Read,    // an existing file, to read, shared with other readers
         Write,   // created when missing and emptied once held, to write
         Replace, // an existing file that is about to be replaced (see MoveIntoPlace): only held
     };
@@ -31,9 +42,10 @@ public:
     CPlatformFile& operator=(const CPlatformFile&) = delete;
 
     bool Open(const std::string& path, Access access);
-    // Creates a new file with a name of its own in the folder of path, open for writing.
-    // Path() then gives the new file's name.
-    bool CreateTempBeside(const std::string& path);
+    // Creates a new file with a name of its own in the folder of path (see TempPathBeside),
+    // open for writing. Path() then gives the new file's name. A copy of the open file
+    // pPermissionsOf gets no permission that that file lacks.
+    bool CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf = nullptr);
 
     bool IsOpen() const { return m_handle != kNoHandle; }
     const std::string& Path() const { return m_strPath; }
@@ -47,6 +59,10 @@ public:
     std::size_t Read(char* buffer, std::size_t size);
     void Write(const char* data, std::size_t size);
     void SeekToBegin();
+    // Writes everything written so far through to the disk, so that it survives a power loss.
+    void Sync();
+    // The file's size and last change as they are now.
+    FileStamp Stamp() const;
     // Closes; raises CFileException when the system reports that written data was not kept.
     // The file is closed either way.
     void Close();
@@ -75,5 +91,14 @@ void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile
 
 // Removes a file, as far as it can; for cleaning up after a failure.
 void RemoveFile(const std::string& path) noexcept;
+
+// A new name for a temporary file in the folder of path. It is short, so that it fits wherever
+// path's own name fits, and shows that this program made it (see IsTempFileName).
+std::string TempPathBeside(const std::string& path);
+bool IsTempFileName(std::string_view name);
+
+// Removes the temporary files that runs of this program left behind in folder when they were
+// killed or the power failed; never one that a running conversion is writing.
+void RemoveStaleTempFiles(const std::string& folder) noexcept;
 
 } // namespace orvane

@@ -27,6 +27,15 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
         return false;
     }
     Attach(std::move(file), mode);
+    if (mode == Mode::Read) {
+        try {
+            m_openStamp = m_file.Stamp();
+        } catch (const CFileException& e) {
+            Abandon();
+            m_strLastError = e.Reason();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -41,6 +50,9 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_bEof = false;
     m_nLine = 0;
     m_nConsumed = 0;
+    m_nRead = 0;
+    m_bCtrlZ = false;
+    m_openStamp = {};
     m_out.clear();
 }
 
@@ -64,11 +76,15 @@ bool CTextFile::FillBuffer() {
     // Ctrl-Z ends a text file: whatever follows it is not part of the file.
     const auto* begin = m_buffer.data() + m_nEnd;
     if (const void* z = std::memchr(begin, kCtrlZ, n)) {
-        m_nEnd += static_cast<std::size_t>(static_cast<const char*>(z) - begin);
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(z) - begin);
+        m_nEnd += length;
+        m_nRead += length;
         m_bEof = true;
+        m_bCtrlZ = true;
         return true;
     }
     m_nEnd += n;
+    m_nRead += n;
     return true;
 }
 
@@ -156,6 +172,19 @@ void CTextFile::SeekToBegin() {
     m_bEof = false;
     m_nLine = 0;
     m_nConsumed = 0;
+    m_nRead = 0;
+    m_bCtrlZ = false;
+}
+
+bool CTextFile::ChangedSinceOpened() const {
+    // A file that grew while it was read gave more bytes than it had; one that shrank, fewer;
+    // one rewritten in place has a new time of change.
+    return m_file.Stamp() != m_openStamp || (!m_bCtrlZ && m_nRead != m_openStamp.nSize);
+}
+
+void CTextFile::Sync() {
+    Flush();
+    m_file.Sync();
 }
 
 void CTextFile::Close() {

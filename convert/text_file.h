@@ -32,6 +32,7 @@ public:
     // Takes over a file that is open already, for instance a newly created temporary file.
     void Attach(CPlatformFile file, Mode mode);
     bool IsOpen() const { return m_file.IsOpen(); }
+    const CPlatformFile& File() const { return m_file; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
 
@@ -43,6 +44,10 @@ public:
     // Bytes consumed from the file so far, and the file's size when it was opened.
     std::uint64_t BytesRead() const { return m_nConsumed; }
     std::uint64_t Size() const { return m_file.Size(); }
+    // After reading to the end: whether the file is no longer what it was when it was opened
+    // (another program wrote to it meanwhile), so that what was read may be part old, part
+    // new. Throws CFileException when the system cannot say.
+    bool ChangedSinceOpened() const;
 
     // Writes text, "\n" becoming CR LF. Throws CFileException on a write error.
     void WriteString(std::string_view text);
@@ -53,6 +58,9 @@ public:
 
     // Moves back to the first byte. Throws CFileException on failure.
     void SeekToBegin();
+
+    // Writes out what is buffered and on through to the disk. Throws CFileException on failure.
+    void Sync();
 
     // Writes out what is buffered and closes. Throws CFileException when the buffered text
     // cannot be written; the file is closed either way.
@@ -73,6 +81,9 @@ private:
     bool m_bEof = false;
     std::size_t m_nLine = 0;
     std::uint64_t m_nConsumed = 0;
+    std::uint64_t m_nRead = 0; // bytes read from the file, up to a Ctrl-Z
+    bool m_bCtrlZ = false;     // a Ctrl-Z ended the reading
+    FileStamp m_openStamp;     // of a file opened for reading
     std::string m_out;
 };
 

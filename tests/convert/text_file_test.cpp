@@ -1,4 +1,5 @@
 #include "convert/text_file.h"
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -84,21 +85,25 @@ TEST(TextFile, WritesCrLfForEveryNewline) {
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\r\n\r\n");
 }
 
-TEST(TextFile, OpenFileIsHeldForExclusiveUse) {
+// Readers share a file; a writer has it to itself.
+TEST(TextFile, ReadersShareAndWritersExclude) {
     TempDir dir;
     const auto path = dir.Write("held.txt", "keep me\n");
     CTextFile holder;
     ASSERT_TRUE(holder.Open(path, CTextFile::Mode::Read));
 
     CTextFile reader;
-    EXPECT_FALSE(reader.Open(path, CTextFile::Mode::Read));
-    EXPECT_EQ(reader.LastError(), "the file is in use");
+    EXPECT_TRUE(reader.Open(path, CTextFile::Mode::Read));
     CTextFile writer;
     EXPECT_FALSE(writer.Open(path, CTextFile::Mode::Write));
+    EXPECT_EQ(writer.LastError(), "the file is in use");
     EXPECT_EQ(ReadBytes(path), "keep me\n") << "a held file must not be emptied";
 
     holder.Close();
-    EXPECT_TRUE(reader.Open(path, CTextFile::Mode::Read));
+    reader.Close();
+    ASSERT_TRUE(writer.Open(path, CTextFile::Mode::Write));
+    EXPECT_FALSE(reader.Open(path, CTextFile::Mode::Read));
+    EXPECT_EQ(reader.LastError(), "the file is in use");
 }
 
 TEST(TextFile, OpenFailuresSayWhy) {
@@ -113,15 +118,18 @@ TEST(TextFile, OpenFailuresSayWhy) {
 }
 
 TEST(TextFile, WriteErrorRaisesWithPathAndReason) {
+    TempDir dir;
+    const auto path = dir.File("out.txt");
     CTextFile file;
-    ASSERT_TRUE(file.Open("/dev/full", CTextFile::Mode::Write));
+    ASSERT_TRUE(file.Open(path, CTextFile::Mode::Write));
     file.WriteLine("x");
+    const test::FileSizeLimit full(1);
     try {
         file.Close();
         FAIL() << "closing with unwritable text must raise";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.Path(), "/dev/full");
-        EXPECT_EQ(e.Reason(), "No space left on device");
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_EQ(e.Reason(), "File too large");
     }
     EXPECT_FALSE(file.IsOpen());
 }
