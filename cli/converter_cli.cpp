@@ -117,7 +117,7 @@ int Convert(Arguments args, std::ostream& out, std::ostream& err,
             return kExitUsage;
         }
     }
-    CReportFile reportFile;
+    CReportFile reportFile(environment.pTempFiles);
     std::unique_ptr<CCsvReport> report;
     if (bReportFile) {
         if (!reportFile.Open(args.strReport)) {
@@ -139,6 +139,7 @@ int Convert(Arguments args, std::ostream& out, std::ostream& err,
     options.bKeepManufacturer = !args.bNoKeepManufacturer;
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
+    options.pTempFiles = environment.pTempFiles;
     options.onRecord = [&](const RecordResult& record) {
         if (report) {
             report->AddRecord(record);

@@ -3,6 +3,7 @@
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
 #include "convert/file_identity.h"
+#include "convert/platform_file.h"
 #include "convert/utf8_path.h"
 
 #include <filesystem>
@@ -48,9 +49,12 @@ std::optional<std::string> ReportClash(const std::string& reportPath,
     return std::nullopt;
 }
 
-CReportFile::CReportFile() : m_buffer(*this), m_stream(&m_buffer) {}
+CReportFile::CReportFile(ITempFileObserver* pTempFiles)
+    : m_file(pTempFiles), m_buffer(*this), m_stream(&m_buffer) {}
 
 bool CReportFile::Open(const std::string& path) {
+    const auto report = Utf8Path(path);
+    RemoveStaleTempFiles(report.has_parent_path() ? Utf8String(report.parent_path()) : ".");
     if (!m_file.Open(path)) {
         m_strError = m_file.LastError();
         return false;

@@ -22,7 +22,7 @@ std::optional<std::string> ReportClash(const std::string& reportPath,
 // cannot finish it, and one that another program holds open is not replaced.
 class CReportFile {
 public:
-    CReportFile();
+    explicit CReportFile(ITempFileObserver* pTempFiles = nullptr);
 
     // False when the file cannot be created; LastError() then says why.
     bool Open(const std::string& path);
