@@ -68,9 +68,11 @@ TEST_F(SpecialFilesTest, CopyIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
         GTEST_SKIP() << "strace is not installed";
     }
     const auto source = m_dir.Write("job/a.sif", kOrder);
+    // The leak checker of a sanitized build cannot work under a tracer: it is switched off.
     auto program =
-        CProgram::Command({"/usr/bin/strace", "-f", "-e", "trace=fsync,rename,openat", "-o",
-                           m_dir.File("logs/trace"), ORVANE_CONVERT, "--data", m_table, source},
+        CProgram::Command({"/usr/bin/strace", "-f", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+                           "trace=fsync,rename,openat", "-o", m_dir.File("logs/trace"),
+                           ORVANE_CONVERT, "--data", m_table, source},
                           Out(), Err());
     ASSERT_EQ(ExitCode(program.Wait()), 0) << ReadBytes(Err());
     const std::string trace = ReadBytes(m_dir.File("logs/trace"));
