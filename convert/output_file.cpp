@@ -20,15 +20,12 @@ bool COutputFile::Open(const std::string& path, const CPlatformFile* pCopyOf) {
         return false;
     }
     CPlatformFile temp;
-    if (!temp.CreateTempBeside(path, pCopyOf)) {
+    if (!temp.CreateTempBeside(path, pCopyOf, m_pObserver)) {
         m_strLastError = temp.LastError();
         Discard();
         return false;
     }
     m_strTempPath = temp.Path();
-    if (m_pObserver != nullptr) {
-        m_pObserver->TempFileCreated(m_strTempPath);
-    }
     m_file.Attach(std::move(temp), CTextFile::Mode::Write);
     return true;
 }

@@ -11,15 +11,6 @@ namespace orvane {
 // output name, and an earlier output of that name stays intact until the new one replaces it.
 //
 // An existing output that another program holds open cannot be replaced.
-// Told about each temporary output file while it exists, so that a program that is ended from
-// outside can remove it first.
-class ITempFileObserver {
-public:
-    virtual ~ITempFileObserver() = default;
-    virtual void TempFileCreated(const std::string& path) noexcept = 0;
-    virtual void TempFileGone(const std::string& path) noexcept = 0;
-};
-
 class COutputFile {
 public:
     explicit COutputFile(ITempFileObserver* pObserver = nullptr) : m_pObserver(pObserver) {}

@@ -17,6 +17,15 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// Told about each temporary file while it may exist, so that a program that is ended from
+// outside can remove it first. It hears of a name before the file is created under it.
+class ITempFileObserver {
+public:
+    virtual ~ITempFileObserver() = default;
+    virtual void TempFileCreated(const std::string& path) noexcept = 0;
+    virtual void TempFileGone(const std::string& path) noexcept = 0;
+};
+
 // One file of the operating system, held while it is open: a reader shares it with other
 // readers, a writer has it to itself; whoever cannot share it fails to open it, also in this
 // process. Only regular files are opened: never a folder, a device, a pipe or a socket. This and
@@ -44,8 +53,10 @@ public:
     bool Open(const std::string& path, Access access);
     // Creates a new file with a name of its own in the folder of path (see TempPathBeside),
     // open for writing. Path() then gives the new file's name. A copy of the open file
-    // pPermissionsOf gets no permission that that file lacks.
-    bool CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf = nullptr);
+    // pPermissionsOf gets no permission that that file lacks. pObserver hears of the name
+    // before the file exists, so that no moment passes in which it could be left behind.
+    bool CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf = nullptr,
+                          ITempFileObserver* pObserver = nullptr);
 
     bool IsOpen() const { return m_handle != kNoHandle; }
     const std::string& Path() const { return m_strPath; }

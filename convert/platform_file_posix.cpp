@@ -133,17 +133,24 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
     return true;
 }
 
-bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf) {
+bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf,
+                                     ITempFileObserver* pObserver) {
     Abandon();
     for (int attempt = 0;; ++attempt) {
         const std::string temp = TempPathBeside(path);
         m_strPath = temp;
+        if (pObserver != nullptr) {
+            pObserver->TempFileCreated(temp);
+        }
         // A new file, never one that is there already nor one a symbolic link points to. The
         // system gives it the permissions of a new file (the process's umask applied).
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int error = errno;
+            if (pObserver != nullptr) {
+                pObserver->TempFileGone(temp);
+            }
             if (error == EEXIST && attempt < 100) {
                 continue;
             }
@@ -160,6 +167,9 @@ bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFil
             const int error = errno;
             ::close(fd);
             ::unlink(temp.c_str());
+            if (pObserver != nullptr) {
+                pObserver->TempFileGone(temp);
+            }
             return Failed(SystemReason(error));
         }
         Opened(fd, temp, 0);

@@ -72,12 +72,16 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
 }
 
 bool CPlatformFile::CreateTempBeside(const std::string& path,
-                                     const CPlatformFile* /*pPermissionsOf*/) {
+                                     const CPlatformFile* /*pPermissionsOf*/,
+                                     ITempFileObserver* pObserver) {
     // A new file takes the permissions of its folder, as the copy would anyway.
     Abandon();
     for (int attempt = 0;; ++attempt) {
         const std::string temp = TempPathBeside(path);
         m_strPath = temp;
+        if (pObserver != nullptr) {
+            pObserver->TempFileCreated(temp);
+        }
         const HANDLE handle = ::CreateFileW(WidenUtf8(temp).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -85,6 +89,9 @@ bool CPlatformFile::CreateTempBeside(const std::string& path,
             return true;
         }
         const DWORD error = ::GetLastError();
+        if (pObserver != nullptr) {
+            pObserver->TempFileGone(temp);
+        }
         if (error != ERROR_FILE_EXISTS || attempt == 100) {
             return Failed(ReasonFor(error));
         }
