@@ -1,5 +1,5 @@
 #include "convert/text_file.h"
-#include "file_size_limit.h"
+#include "system_failures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST(TextFile, OpenFailuresSayWhy) {
     TempDir dir;
     CTextFile file;
     EXPECT_FALSE(file.Open(dir.File("missing.txt"), CTextFile::Mode::Read));
-    EXPECT_EQ(file.LastError(), "No such file or directory");
+    EXPECT_EQ(file.LastError(), test::NoSuchFileReason());
     EXPECT_FALSE(file.Open(dir.Path().string(), CTextFile::Mode::Read));
     EXPECT_EQ(file.LastError(), "it is a folder");
     EXPECT_FALSE(file.Open(dir.File("no/such/folder.txt"), CTextFile::Mode::Write));
@@ -123,13 +123,16 @@ TEST(TextFile, WriteErrorRaisesWithPathAndReason) {
     CTextFile file;
     ASSERT_TRUE(file.Open(path, CTextFile::Mode::Write));
     file.WriteLine("x");
-    const test::FileSizeLimit full(1);
+    const auto full = test::LimitFileWrites(1);
+    if (!full) {
+        GTEST_SKIP() << "this system has no way to make writing fail";
+    }
     try {
         file.Close();
         FAIL() << "closing with unwritable text must raise";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.Path(), path);
-        EXPECT_EQ(e.Reason(), "File too large");
+        EXPECT_EQ(e.Reason(), test::FileTooLargeReason());
     }
     EXPECT_FALSE(file.IsOpen());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Failures of the system that tests provoke, and the system's own wording of them: each
+// platform has its own (system_failures_posix.cpp, system_failures_win32.cpp).
+namespace orvane::test {
+
+// Opening a file that does not exist.
+std::string NoSuchFileReason();
+// Creating a file in a folder that does not exist.
+std::string NoSuchFolderReason();
+// Writing to a full device.
+std::string DiskFullReason();
+// Reading a file that fails to read.
+std::string ReadErrorReason();
+
+// Writing a file beyond the limit of LimitFileWrites.
+std::string FileTooLargeReason();
+// A write layer that fails like a full disk: while the result lives, writing a regular file
+// beyond nBytes fails, for the whole process. Empty where the system has no way.
+std::shared_ptr<void> LimitFileWrites(std::uint64_t nBytes);
+
+// A device that can be opened for writing but refuses every byte, or "" where there is none.
+std::string FullDevicePath();
+// Makes path name a file that opens but fails to read; false where the system has no way.
+bool MakeUnreadableFile(const std::string& path);
+
+} // namespace orvane::test
