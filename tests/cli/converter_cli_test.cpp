@@ -144,8 +144,9 @@ TEST_F(ConverterCliTest, ReportThatCannotBeCreatedNamesTheFileAndTheReason) {
     const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
     const auto report = m_dir.File("no-such-folder/report.csv");
     EXPECT_EQ(Run({"--report", report, source}), kExitFailed);
-    EXPECT_NE(m_err.str().find("cannot write the report " + report + ": No such file or directory"),
-              std::string::npos)
+    EXPECT_NE(
+        m_err.str().find("cannot write the report " + report + ": " + test::NoSuchFolderReason()),
+        std::string::npos)
         << m_err.str();
 }
 
@@ -178,7 +179,7 @@ TEST_F(ConverterCliTest, UnknownProgramFolderStopsUnlessTheTableIsNamed) {
 TEST_F(ConverterCliTest, VerbosePrintsControlBytesEscaped) {
     const auto table =
         m_dir.Write("t.txt", "h\nA\x1b]0;x\x07,N\xc2\x9b,d,,,,,,,,M\x01,N\xc3\xa9,\n");
-    const auto source = m_dir.Write("a\x1b.sif", "PN=A\x1b]0;x\x07\nMC=M\x01\n");
+    const auto source = m_dir.Write("e.sif", "PN=A\x1b]0;x\x07\nMC=M\x01\n");
     EXPECT_EQ(Run({"--verbose", "--data", table, source}), kExitOk);
     const std::string out = m_out.str();
     EXPECT_NE(out.find("PN=A\\x1B]0;x\\x07 MC=M\\x01  ->  PN=N\\xC2\\x9B MC=N\xc3\xa9"),

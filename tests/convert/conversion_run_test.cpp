@@ -259,15 +259,18 @@ std::size_t FilesIn(const std::filesystem::path& folder) {
 TEST_F(ConversionRunTest, SecondSourceWithTheSameOutputIsRefusedAndTheRunGoesOn) {
     // "a.sif" and "A.sif" both give "A(Converted).SIF"; so does another spelling of a path.
     const auto first = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
-    for (const auto& second : {m_dir.Write("A.sif", "PN=R2042\nMC=KSTV\n"),
-                               (m_dir.Path() / "bin" / ".." / "a.sif").string()}) {
+    const auto upper = m_dir.Write("A.sif", "PN=R2042\nMC=KSTV\n");
+    // Where letter case is ignored, the two names are one file, holding what was written last.
+    const std::string firstCopy = ReadBytes(first) == "PN=D2460L\nMC=KSTV\n"
+                                      ? "PN=KD.2460.L\r\nMC=KST\r\n"
+                                      : "PN=KR.2042\r\nMC=KST\r\n";
+    for (const auto& second : {upper, (m_dir.Path() / "bin" / ".." / "a.sif").string()}) {
         FakeHost host({first, second, Sif("c.sif")});
         RunOptions options = Options();
         options.bStopAtFirstFailure = false;
         const auto summary = RunConversion(host, options);
 
-        EXPECT_EQ(ReadBytes(m_dir.File("A(Converted).SIF")), "PN=KD.2460.L\r\nMC=KST\r\n")
-            << "the first copy stays";
+        EXPECT_EQ(ReadBytes(m_dir.File("A(Converted).SIF")), firstCopy) << "the first copy stays";
         ASSERT_EQ(host.messages.size(), 2U) << second;
         EXPECT_EQ(host.messages[0].text, messages::OutputTakenError(GetOutputPath(second), first));
         EXPECT_EQ(host.messages[0].caption, "File Error");
@@ -280,7 +283,7 @@ TEST_F(ConversionRunTest, SecondSourceWithTheSameOutputIsRefusedAndTheRunGoesOn)
 
 TEST_F(ConversionRunTest, SameOutputInTheDialogEndsTheRunAndRemovesTheEntry) {
     const auto first = Sif("a.sif");
-    const auto second = Sif("A.sif", "R2042");
+    const auto second = Sif("A.sif");
     FakeHost host({first, second, Sif("c.sif")});
     RunConversion(host, Options());
     EXPECT_EQ(host.list, (std::vector<std::string>{first, m_dir.File("c.sif")}));
@@ -324,23 +327,22 @@ TEST_F(ConversionRunTest, TableMissingMidRunFailsThatSourceOnlyOnTheCommandLine)
     const auto table = options.strDataFile;
     const auto hidden = table + ".away";
     options.bStopAtFirstFailure = false;
-    options.onRecord = [&](const RecordResult&) {
-        if (Exists(table)) {
-            std::filesystem::rename(table, hidden);
-        }
-    };
-    FakeHost host({Sif("a.sif"), Sif("b.sif"), Sif("c.sif", "R2042")});
+    const auto first = Sif("a.sif");
+    FakeHost host({first, Sif("b.sif"), Sif("c.sif", "R2042")});
+    // Between the files, when nothing holds the table: gone for the second file, back for the
+    // third.
     host.onFileDone = [&](const FileResult& result) {
-        if (result.outcome == FileOutcome::DataOpenFailed) {
+        if (result.strSource == first) {
+            std::filesystem::rename(table, hidden);
+        } else if (result.outcome == FileOutcome::DataOpenFailed) {
             std::filesystem::rename(hidden, table);
-            options.onRecord = nullptr;
         }
     };
     const auto summary = RunConversion(host, options);
 
     ASSERT_EQ(host.results.size(), 3U);
     EXPECT_EQ(host.results[1].outcome, FileOutcome::DataOpenFailed);
-    EXPECT_EQ(host.results[1].strReason, "No such file or directory");
+    EXPECT_EQ(host.results[1].strReason, test::NoSuchFileReason());
     ASSERT_EQ(host.messages.size(), 2U) << "the table's failure, then the completion";
     EXPECT_EQ(host.messages[0].text, messages::DataOpenError(table));
     EXPECT_EQ(summary.nFiles, 2U);
