@@ -272,7 +272,11 @@ void RemoveStaleTempFiles(const std::string& folder) noexcept {
     const int dirFd = ::dirfd(dir);
     const auto now = std::chrono::system_clock::now();
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempFileName(entry->d_name)) {
+        // Opened only when it is a regular file: opening a device can do something.
+        struct stat named {};
+        if (!IsTempFileName(entry->d_name) ||
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode)) {
             continue;
         }
         const int fd =
