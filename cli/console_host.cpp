@@ -1,5 +1,6 @@
 #include "cli/console_host.h"
 
+#include "cli/printable.h"
 #include "cli/texts.h"
 
 #include <sstream>
@@ -15,7 +16,7 @@ void PrintMessage(std::ostream& err, const std::string& caption, const std::stri
         while (!line.empty() && line.back() == ' ') {
             line.pop_back();
         }
-        err << separator << line << '\n';
+        err << separator << Printable(line) << '\n';
         separator = "  ";
     }
 }
@@ -70,15 +71,16 @@ void CConsoleHost::OnFileDone(const FileResult& result) {
     m_progress.Clear();
     if (result.outcome != FileOutcome::Converted) {
         if (!result.strReason.empty()) {
-            m_err << "  (" << result.strReason << ")\n";
+            m_err << "  (" << Printable(result.strReason) << ")\n";
         }
         return;
     }
     m_nRecords += result.counts.nRecords;
     m_nConverted += result.counts.nConverted;
     if (!m_bQuiet) {
-        m_out << result.strSource << " -> " << result.strOutput << ": " << result.counts.nRecords
-              << " records, " << result.counts.nConverted << " converted\n";
+        m_out << Printable(result.strSource) << " -> " << Printable(result.strOutput) << ": "
+              << result.counts.nRecords << " records, " << result.counts.nConverted
+              << " converted\n";
     }
 }
 

@@ -2,15 +2,17 @@
 
 #include "cli/console_host.h"
 #include "cli/csv_report.h"
+#include "cli/printable.h"
 #include "cli/progress_bar.h"
+#include "cli/report_file.h"
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
 #include "convert/data_file.h"
 #include "convert/messages.h"
-#include "convert/utf8_path.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -54,7 +56,7 @@ const CConversionTable* LoadTable(const std::string& path, CTableCache& tables, 
     CConversionDataFile data;
     if (!data.Open(path)) {
         PrintMessage(err, messages::kFileReadErrorCaption, messages::DataOpenError(path));
-        err << "  (" << data.LastError() << ")\n";
+        err << "  (" << Printable(data.LastError()) << ")\n";
         return nullptr;
     }
     try {
@@ -62,20 +64,40 @@ const CConversionTable* LoadTable(const std::string& path, CTableCache& tables, 
         data.Close();
         return &table;
     } catch (const CFileException& e) {
-        err << texts::kProgramName << ": " << e.what() << '\n';
+        err << texts::kProgramName << ": " << Printable(e.what()) << '\n';
         return nullptr;
     }
 }
 
-} // namespace
+void PrintError(std::ostream& err, const std::string& text) {
+    err << texts::kProgramName << ": " << Printable(text) << '\n';
+}
 
-int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                    const CliEnvironment& environment) {
-    Arguments args;
-    if (const auto status = ParseArguments(argc, argv, args, out, err)) {
-        return *status;
+// What the run printed must have reached its streams: a full disk or a closed pipe behind
+// standard output is a failure like any other.
+int CheckStreams(std::ostream& out, std::ostream& err, int status) {
+    errno = 0;
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        err << texts::kProgramName << ": " << texts::kCannotWriteOutput;
+        if (error != 0) {
+            err << " (" << std::strerror(error) << ')';
+        }
+        err << '\n';
+        status = kExitFailed;
     }
+    err.flush();
+    return err ? status : kExitFailed;
+}
+
+int Convert(Arguments args, std::ostream& out, std::ostream& err,
+            const CliEnvironment& environment) {
     if (args.strDataFile.empty()) {
+        if (environment.strExecutablePath.empty()) {
+            PrintError(err, texts::kNoProgramFolder);
+            return kExitFailed;
+        }
         args.strDataFile = GetDataFilePath(environment.strExecutablePath);
     }
 
@@ -85,24 +107,28 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
         return kExitFailed;
     }
     for (const auto& warning : table->Warnings()) {
-        err << texts::kProgramName << ": " << args.strDataFile << ':' << warning.nLine << ": "
-            << texts::kWarning << ": " << warning.strText << '\n';
+        PrintError(err, args.strDataFile + ':' + std::to_string(warning.nLine) + ": " +
+                            texts::kWarning + ": " + warning.strText);
     }
 
-    std::ofstream reportFile;
-    std::unique_ptr<CCsvReport> report;
-    if (!args.strReport.empty()) {
-        std::ostream* reportStream = &out;
-        if (args.strReport != "-") {
-            reportFile.open(Utf8Path(args.strReport), std::ios::binary | std::ios::trunc);
-            if (!reportFile) {
-                err << texts::kProgramName << ": cannot write the report " << args.strReport
-                    << '\n';
-                return kExitFailed;
-            }
-            reportStream = &reportFile;
+    const bool bReportFile = !args.strReport.empty() && args.strReport != "-";
+    if (bReportFile) {
+        if (const auto clash = ReportClash(args.strReport, args.sources, args.strDataFile)) {
+            PrintError(err, *clash);
+            return kExitUsage;
         }
-        report = std::make_unique<CCsvReport>(*reportStream);
+    }
+    CReportFile reportFile(environment.pTempFiles);
+    std::unique_ptr<CCsvReport> report;
+    if (bReportFile) {
+        if (!reportFile.Open(args.strReport)) {
+            PrintError(err,
+                       texts::kCannotWriteReport + args.strReport + ": " + reportFile.LastError());
+            return kExitFailed;
+        }
+        report = std::make_unique<CCsvReport>(reportFile.Stream());
+    } else if (!args.strReport.empty()) {
+        report = std::make_unique<CCsvReport>(out);
     }
     // A report on standard output keeps that stream to itself.
     const bool bQuiet = args.bQuiet || args.strReport == "-";
@@ -115,6 +141,7 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
     options.pTableCache = &tables;
+    options.pTempFiles = environment.pTempFiles;
     // Only when something is done with the records: the run skips reporting without one.
     if (report || args.bVerbose) {
         options.onRecord = [&](const RecordResult& record) {
@@ -123,9 +150,10 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
             }
             if (args.bVerbose && record.bConverted) {
                 progress.Clear();
-                out << "  " << record.strSource << ':' << record.nLine << ": PN=" << record.strOldPn
-                    << " MC=" << record.strOldMc << "  ->  PN=" << record.strNewPn
-                    << " MC=" << record.strNewMc << '\n';
+                out << "  " << Printable(record.strSource) << ':' << record.nLine
+                    << ": PN=" << Printable(record.strOldPn) << " MC=" << Printable(record.strOldMc)
+                    << "  ->  PN=" << Printable(record.strNewPn)
+                    << " MC=" << Printable(record.strNewMc) << '\n';
             }
         };
     }
@@ -137,10 +165,14 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
             report->AddWarning(args.strDataFile, warning);
         }
     }
-    if (reportFile.is_open()) {
-        reportFile.close();
-        if (reportFile.fail()) {
-            err << texts::kProgramName << ": cannot write the report " << args.strReport << '\n';
+    if (bReportFile) {
+        // The run may have made the report's name a file of the run (a converted file, on a
+        // file system that ignores letter case): never replace one.
+        const auto clash = ReportClash(args.strReport, args.sources, args.strDataFile);
+        if (clash || !reportFile.Commit()) {
+            PrintError(err, clash ? *clash
+                                  : texts::kCannotWriteReport + args.strReport + ": " +
+                                        reportFile.LastError());
             return kExitFailed;
         }
     }
@@ -153,6 +185,17 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
             << " record(s) converted\n";
     }
     return summary.nFailed == 0 ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                    const CliEnvironment& environment) {
+    Arguments args;
+    if (const auto status = ParseArguments(argc, argv, args, out, err)) {
+        return CheckStreams(out, err, *status);
+    }
+    return CheckStreams(out, err, Convert(std::move(args), out, err, environment));
 }
 
 } // namespace orvane::cli

@@ -1,5 +1,6 @@
 #include "cli/console.h"
 #include "cli/converter_cli.h"
+#include "cli/interrupt_cleanup.h"
 #include "cli/texts.h"
 #include "convert/module_path.h"
 
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
         for (const auto& argument : arguments) {
             pointers.push_back(argument.c_str());
         }
+        orvane::cli::CInterruptCleanup cleanup;
         orvane::cli::CliEnvironment environment;
+        environment.pTempFiles = &cleanup;
         environment.strExecutablePath = orvane::GetExecutablePath();
         environment.bErrorIsTerminal = orvane::cli::IsErrorTerminal();
         return orvane::cli::RunConverterCli(static_cast<int>(pointers.size()), pointers.data(),

@@ -29,4 +29,14 @@ inline constexpr const char* kConverted = "converted";
 inline constexpr const char* kNotConverted = "not converted";
 inline constexpr const char* kWarning = "warning";
 
+inline constexpr const char* kReportIsTable = "the report would replace the conversion table ";
+inline constexpr const char* kReportIsSource = "the report would replace a source of this run: ";
+inline constexpr const char* kReportIsOutput =
+    "the report would replace a converted file of this run: ";
+inline constexpr const char* kCannotWriteReport = "cannot write the report ";
+inline constexpr const char* kCannotWriteOutput = "cannot write to standard output";
+inline constexpr const char* kNoProgramFolder =
+    "cannot find the folder of this program, where the conversion table DATA.txt is looked for; "
+    "name the table with --data";
+
 } // namespace orvane::cli::texts

@@ -1,10 +1,17 @@
 #include "convert/conversion_run.h"
 
 #include "convert/data_file.h"
+#include "convert/file_identity.h"
 #include "convert/messages.h"
 #include "convert/output_file.h"
 #include "convert/text_file.h"
 #include "convert/utf8_path.h"
+
+#include <exception>
+#include <map>
+#include <new>
+#include <optional>
+#include <set>
 
 namespace orvane {
 
@@ -78,10 +85,21 @@ public:
 private:
     enum class Next { Entry, SameIndex, EndRun };
 
+    // Converts one entry. Whatever goes wrong is that file's failure: it is reported with the
+    // file's name, and the run goes on or ends as it does after any other failure.
     Next ConvertEntry(int k) {
         FileResult result;
         result.strSource = m_host.GetText(k);
+        try {
+            return ConvertSource(result, k);
+        } catch (const std::bad_alloc&) {
+            return FailUnexpected(result, messages::kReasonOutOfMemory);
+        } catch (const std::exception& e) {
+            return FailUnexpected(result, e.what());
+        }
+    }
 
+    Next ConvertSource(FileResult& result, int k) {
         CTextFile source;
         if (!source.Open(result.strSource, CTextFile::Mode::Read)) {
             return Fail(result, FileOutcome::SourceOpenFailed, source.LastError(),
@@ -89,24 +107,31 @@ private:
         }
         CConversionDataFile data;
         if (!data.Open(m_options.strDataFile)) {
-            // Without the table no file of the run can be converted; the list stays as it is.
+            // The dialog's list stays as it is: no file can be converted without the table.
+            // The command line reports it for this source and goes on, as after any failure.
             result.outcome = FileOutcome::DataOpenFailed;
             result.strReason = data.LastError();
             ++m_summary.nFailed;
             m_host.MessageBox(messages::DataOpenError(m_options.strDataFile),
                               messages::kFileReadErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
-            return Next::EndRun;
+            return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
         result.strOutput = GetOutputPath(source.GetFilePath());
-        COutputFile output;
+        COutputFile output(m_options.pTempFiles);
         if (result.strOutput.empty()) {
-            return Fail(result, FileOutcome::OutputOpenFailed,
-                        "the file name does not end in .SIF, so the converted file would "
-                        "replace the source",
+            return Fail(result, FileOutcome::OutputOpenFailed, messages::kReasonNoSifInName,
                         messages::OutputOpenError(UpperCaseFileName(source.GetFilePath())), k);
         }
-        if (!output.Open(result.strOutput)) {
+        // Two sources of one run can name one output ("a.sif" and "A.sif"): the second must
+        // not replace what the first has written.
+        if (const auto earlier = WrittenBy(result.strOutput)) {
+            return Fail(result, FileOutcome::OutputTaken, "",
+                        messages::OutputTakenError(result.strOutput, *earlier), k,
+                        messages::kFileErrorCaption);
+        }
+        RemoveStaleTempFilesOnce(result.strOutput);
+        if (!output.Open(result.strOutput, &source.File())) {
             return Fail(result, FileOutcome::OutputOpenFailed, output.LastError(),
                         messages::OutputOpenError(result.strOutput), k);
         }
@@ -115,6 +140,11 @@ private:
         try {
             const CConversionTable& table = m_tables.Load(data);
             result.counts = m_converter.ConvertFile(source, output.Text(), table);
+            // A source that another program wrote to meanwhile gave part of one version and
+            // part of another: that is no copy of either.
+            if (source.ChangedSinceOpened()) {
+                throw CFileException(source.GetFilePath(), messages::kReasonSourceChanged);
+            }
             source.Close();
             data.Close();
             output.Commit();
@@ -131,19 +161,55 @@ private:
             m_host.OnFileDone(result);
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
+        if (const auto written = GetFileIdentity(result.strOutput)) {
+            m_written.emplace(*written, result.strSource);
+        }
         ++m_summary.nFiles;
         m_host.OnFileDone(result);
         return Next::Entry;
     }
 
+    // Temporary files that earlier runs left behind are removed from each folder the run writes
+    // to, before it writes there first.
+    void RemoveStaleTempFilesOnce(const std::string& outputPath) {
+        const auto path = Utf8Path(outputPath);
+        const std::string folder = path.has_parent_path() ? Utf8String(path.parent_path()) : ".";
+        if (m_cleanedFolders.insert(folder).second) {
+            RemoveStaleTempFiles(folder);
+        }
+    }
+
+    // The source whose output of this run is the file at path, if any.
+    std::optional<std::string> WrittenBy(const std::string& path) const {
+        const auto identity = GetFileIdentity(path);
+        if (!identity) {
+            return std::nullopt;
+        }
+        const auto it = m_written.find(*identity);
+        return it == m_written.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+
+    // A failure that no other case expects. Its file is abandoned (every file it had open is
+    // closed and its temporary output removed by now); the dialog ends the run there.
+    Next FailUnexpected(FileResult& result, const std::string& reason) {
+        result.outcome = FileOutcome::UnexpectedFailed;
+        result.strReason = reason;
+        ++m_summary.nFailed;
+        m_host.MessageBox(messages::UnexpectedError(result.strSource, reason),
+                          messages::kFileErrorCaption, MessageIcon::Exclamation);
+        m_host.OnFileDone(result);
+        return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
+    }
+
     // Reports a file that could not be opened. The dialog removes exactly that entry and ends
     // the run; the command line goes on with the next entry.
     Next Fail(FileResult& result, FileOutcome outcome, const std::string& reason,
-              const std::string& message, int k) {
+              const std::string& message, int k,
+              const char* caption = messages::kFileReadErrorCaption) {
         result.outcome = outcome;
         result.strReason = reason;
         ++m_summary.nFailed;
-        m_host.MessageBox(message, messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+        m_host.MessageBox(message, caption, MessageIcon::Exclamation);
         m_host.OnFileDone(result);
         if (!m_options.bStopAtFirstFailure) {
             return Next::Entry;
@@ -158,6 +224,8 @@ private:
     CTableCache m_ownTables;
     CTableCache& m_tables; // the table is read once per run, and again only when it changed
     RunSummary m_summary;
+    std::map<FileIdentity, std::string> m_written; // outputs of this run, and their sources
+    std::set<std::string> m_cleanedFolders;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/conversion_host.h"
+#include "convert/output_file.h"
 #include "convert/sif_converter.h"
 
 #include <cstddef>
@@ -15,6 +16,8 @@ enum class FileOutcome {
     DataOpenFailed,
     OutputOpenFailed,
     ReadWriteFailed,
+    OutputTaken,      // another source of the run has written this output already
+    UnexpectedFailed, // anything else that went wrong, such as running out of memory
 };
 
 struct FileResult {
@@ -36,6 +39,7 @@ struct RunOptions {
     // Optional: a table cache that outlives the run, so that a caller who read the table
     // before the run (for its warnings) does not have it read again.
     CTableCache* pTableCache = nullptr;
+    ITempFileObserver* pTempFiles = nullptr; // optional, told of every temporary output file
 };
 
 struct RunSummary {

@@ -261,13 +261,13 @@ void CConversionDataFile::Close() {
 }
 
 const CConversionTable& CTableCache::Load(CConversionDataFile& data) {
-    // The identity is taken before reading: a file that changes while it is read differs the
+    // The version is taken before reading: a file that changes while it is read differs the
     // next time and is read again.
-    const FileIdentity identity = data.Identity();
-    if (m_identity != identity) {
-        m_identity.reset();
+    const FileVersion version = data.Version();
+    if (m_version != version) {
+        m_version.reset();
         m_table = data.LoadTable();
-        m_identity = identity;
+        m_version = version;
         ++m_nLoads;
     }
     return m_table;

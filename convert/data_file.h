@@ -117,7 +117,7 @@ public:
     bool Open(const std::string& path);
     const std::string& GetFilePath() const { return m_file.GetFilePath(); }
     const std::string& LastError() const { return m_file.LastError(); }
-    FileIdentity Identity() const { return m_file.Identity(); }
+    FileVersion Version() const { return m_file.Version(); }
 
     // One pass over the table: BeginScan, then ReadNext until it returns false. Lines that are
     // not data lines are passed over. Throw CFileException on read errors.
@@ -145,7 +145,7 @@ public:
     std::size_t Loads() const { return m_nLoads; }
 
 private:
-    std::optional<FileIdentity> m_identity;
+    std::optional<FileVersion> m_version;
     CConversionTable m_table;
     std::size_t m_nLoads = 0;
 };

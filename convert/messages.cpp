@@ -21,4 +21,15 @@ std::string ReadWriteError(const std::string& path, const std::string& reason) {
            "\nThe conversion of this file was abandoned; no converted file was written.";
 }
 
+std::string OutputTakenError(const std::string& outputPath, const std::string& earlierSource) {
+    return "The converted file \n" + outputPath + "\nwas written in this run already, from \n" +
+           earlierSource +
+           "\nIt was not replaced. Rename one of the two sources and convert it again.";
+}
+
+std::string UnexpectedError(const std::string& sourcePath, const std::string& reason) {
+    return "There was an unexpected error converting file \n" + sourcePath + "\n" + reason +
+           "\nThe conversion of this file was abandoned; no converted file was written.";
+}
+
 } // namespace orvane::messages

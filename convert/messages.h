@@ -13,6 +13,8 @@ inline constexpr const char* kCompleteText = "Files Converted";
 // Reasons why a file could not be opened, beside those that the system words itself.
 inline constexpr const char* kReasonInUse = "the file is in use";
 inline constexpr const char* kReasonFolder = "it is a folder";
+inline constexpr const char* kReasonNotRegular =
+    "it is not a regular file (but a device, a pipe or a socket)";
 // Reasons of read failures, shown after the file's path.
 inline constexpr const char* kEndlessLine =
     "a line is longer than 1 GiB: the file is not a text file, or it never ends";
@@ -22,5 +24,15 @@ std::string SourceOpenError(const std::string& sourcePath);
 std::string DataOpenError(const std::string& dataPath);
 std::string OutputOpenError(const std::string& outputPath);
 std::string ReadWriteError(const std::string& path, const std::string& reason);
+std::string OutputTakenError(const std::string& outputPath, const std::string& earlierSource);
+std::string UnexpectedError(const std::string& sourcePath, const std::string& reason);
+
+// Reasons why a file could not be converted, beside those that the system words itself.
+inline constexpr const char* kReasonNoSifInName =
+    "the file name contains no \".SIF\" (in any letter case); the converted copy is named by "
+    "replacing it with \"(Converted).SIF\", so without it the copy would replace the source";
+inline constexpr const char* kReasonSourceChanged =
+    "the file changed while it was being converted; convert it again once it is complete";
+inline constexpr const char* kReasonOutOfMemory = "there is not enough memory";
 
 } // namespace orvane::messages

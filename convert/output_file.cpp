@@ -8,7 +8,7 @@ COutputFile::~COutputFile() {
     Discard();
 }
 
-bool COutputFile::Open(const std::string& path) {
+bool COutputFile::Open(const std::string& path, const CPlatformFile* pCopyOf) {
     Discard();
     m_strPath = path;
     m_strLastError.clear();
@@ -20,7 +20,7 @@ bool COutputFile::Open(const std::string& path) {
         return false;
     }
     CPlatformFile temp;
-    if (!temp.CreateTempBeside(path)) {
+    if (!temp.CreateTempBeside(path, pCopyOf, m_pObserver)) {
         m_strLastError = temp.LastError();
         Discard();
         return false;
@@ -32,13 +32,14 @@ bool COutputFile::Open(const std::string& path) {
 
 void COutputFile::Commit() {
     try {
+        m_file.Sync();
         m_file.Close();
         MoveIntoPlace(m_strTempPath, m_strPath, m_existing);
     } catch (...) {
         Discard();
         throw;
     }
-    m_strTempPath.clear();
+    Forget();
     Discard();
 }
 
@@ -52,9 +53,16 @@ void COutputFile::Discard() noexcept {
     }
     if (!m_strTempPath.empty()) {
         RemoveFile(m_strTempPath);
-        m_strTempPath.clear();
+        Forget();
     }
     m_existing.Abandon();
+}
+
+void COutputFile::Forget() noexcept {
+    if (m_pObserver != nullptr) {
+        m_pObserver->TempFileGone(m_strTempPath);
+    }
+    m_strTempPath.clear();
 }
 
 } // namespace orvane

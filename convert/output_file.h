@@ -13,28 +13,33 @@ namespace orvane {
 // An existing output that another program holds open cannot be replaced.
 class COutputFile {
 public:
-    COutputFile() = default;
+    explicit COutputFile(ITempFileObserver* pObserver = nullptr) : m_pObserver(pObserver) {}
     ~COutputFile(); // discards an output that was not committed
     COutputFile(const COutputFile&) = delete;
     COutputFile& operator=(const COutputFile&) = delete;
 
     // Creates the temporary file beside path. False when it cannot; LastError() says why.
-    bool Open(const std::string& path);
+    // A copy of the open file pCopyOf gets no permission that that file lacks.
+    bool Open(const std::string& path, const CPlatformFile* pCopyOf = nullptr);
     CTextFile& Text() { return m_file; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
 
-    // Writes out everything and renames the temporary file to the output name.
+    // Writes out everything, through to the disk, and renames the temporary file to the
+    // output name.
     // Throws CFileException on failure, leaving any earlier output untouched.
     void Commit();
     // Removes the temporary file; the output name is left as it was.
     void Discard() noexcept;
 
 private:
+    void Forget() noexcept; // the temporary file is gone: renamed into place or removed
+
     std::string m_strPath;
     std::string m_strTempPath;
     std::string m_strLastError;
     CTextFile m_file;
+    ITempFileObserver* m_pObserver = nullptr;
     CPlatformFile m_existing; // holds an existing output until it is replaced
 };
 

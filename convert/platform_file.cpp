@@ -1,5 +1,8 @@
 #include "convert/platform_file.h"
 
+#include "convert/utf8_path.h"
+
+#include <random>
 #include <utility>
 
 // The parts of CPlatformFile that are the same on every platform.
@@ -38,6 +41,36 @@ void CPlatformFile::Opened(NativeHandle handle, std::string path, std::uint64_t 
     m_strLastError.clear();
     m_bNotFound = false;
     m_nSize = nSize;
+}
+
+namespace {
+
+constexpr std::string_view kTempPrefix = ".orvane-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandom = 8;
+constexpr std::string_view kTempLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+} // namespace
+
+std::string TempPathBeside(const std::string& path) {
+    std::random_device random;
+    std::string name(kTempPrefix);
+    for (std::size_t k = 0; k < kTempRandom; ++k) {
+        name += kTempLetters[random() % kTempLetters.size()];
+    }
+    name += kTempSuffix;
+    const auto output = Utf8Path(path);
+    const auto folder = output.has_parent_path() ? output.parent_path() : Utf8Path(".");
+    return Utf8String(folder / Utf8Path(name));
+}
+
+bool IsTempFileName(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempRandom + kTempSuffix.size() ||
+        !name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) {
+        return false;
+    }
+    const auto random = name.substr(kTempPrefix.size(), kTempRandom);
+    return random.find_first_not_of(kTempLetters) == std::string_view::npos;
 }
 
 } // namespace orvane

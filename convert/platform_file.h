@@ -5,33 +5,45 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
 // What tells one state of a file from another without reading it: the same file (device and
 // file number) with the same size, modification time and change time. The change time cannot
 // be set back, so a file rewritten and given its old modification time still differs.
-struct FileIdentity {
+struct FileVersion {
     std::uint64_t nDevice = 0;
     std::uint64_t nFile = 0;
     std::uint64_t nSize = 0;
     std::int64_t nModified = 0;
     std::int64_t nChanged = 0;
 
-    bool operator==(const FileIdentity&) const = default;
+    bool operator==(const FileVersion&) const = default;
 };
 
-// One file of the operating system, held for exclusive use while it is open: every other
-// attempt to open it fails, also from this process. This and the functions below are where
-// the engine meets the system's file services; each platform has its own implementation
-// (platform_file_posix.cpp, platform_file_win32.cpp), everything above them is shared.
+// Told about each temporary file while it may exist, so that a program that is ended from
+// outside can remove it first. It hears of a name before the file is created under it.
+class ITempFileObserver {
+public:
+    virtual ~ITempFileObserver() = default;
+    virtual void TempFileCreated(const std::string& path) noexcept = 0;
+    virtual void TempFileGone(const std::string& path) noexcept = 0;
+};
+
+// One file of the operating system, held while it is open: a reader shares it with other
+// readers, a writer has it to itself; whoever cannot share it fails to open it, also in this
+// process. Only regular files are opened: never a folder, a device, a pipe or a socket. This and
+// the functions below are where the engine meets the system's file services; each platform has its
+// own implementation (platform_file_posix.cpp, platform_file_win32.cpp), everything above them is
+// shared.
 //
 // Paths are UTF-8. Opening reports failure by returning false with the reason in LastError();
 // reading, writing and rewinding an open file raise CFileException with its path and reason.
 class CPlatformFile {
 public:
     enum class Access {
-        Read,    // an existing file, to read
+        Read,    // an existing file, to read, shared with other readers
         Write,   // created when missing and emptied once held, to write
         Replace, // an existing file that is about to be replaced (see MoveIntoPlace): only held
     };
@@ -44,9 +56,12 @@ public:
     CPlatformFile& operator=(const CPlatformFile&) = delete;
 
     bool Open(const std::string& path, Access access);
-    // Creates a new file with a name of its own in the folder of path, open for writing.
-    // Path() then gives the new file's name.
-    bool CreateTempBeside(const std::string& path);
+    // Creates a new file with a name of its own in the folder of path (see TempPathBeside),
+    // open for writing. Path() then gives the new file's name. A copy of the open file
+    // pPermissionsOf gets no permission that that file lacks. pObserver hears of the name
+    // before the file exists, so that no moment passes in which it could be left behind.
+    bool CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf = nullptr,
+                          ITempFileObserver* pObserver = nullptr);
 
     bool IsOpen() const { return m_handle != kNoHandle; }
     const std::string& Path() const { return m_strPath; }
@@ -62,8 +77,10 @@ public:
     void SeekToBegin();
     // Moves to a byte offset, from which the next Read reads.
     void Seek(std::uint64_t offset);
-    // The open file's identity now.
-    FileIdentity Identity() const;
+    // Writes everything written so far through to the disk, so that it survives a power loss.
+    void Sync();
+    // The open file's identity, size and times as they are now.
+    FileVersion Version() const;
     // Closes; raises CFileException when the system reports that written data was not kept.
     // The file is closed either way.
     void Close();
@@ -92,5 +109,14 @@ void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile
 
 // Removes a file, as far as it can; for cleaning up after a failure.
 void RemoveFile(const std::string& path) noexcept;
+
+// A new name for a temporary file in the folder of path. It is short, so that it fits wherever
+// path's own name fits, and shows that this program made it (see IsTempFileName).
+std::string TempPathBeside(const std::string& path);
+bool IsTempFileName(std::string_view name);
+
+// Removes the temporary files that runs of this program left behind in folder when they were
+// killed or the power failed; never one that a running conversion is writing.
+void RemoveStaleTempFiles(const std::string& folder) noexcept;
 
 } // namespace orvane

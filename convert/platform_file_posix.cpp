@@ -1,34 +1,86 @@
 #include "convert/messages.h"
 #include "convert/platform_file.h"
+#include "convert/utf8_path.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Files on POSIX systems: exclusive use is an advisory lock (flock), taken when opening.
+// Files on POSIX systems. Readers take a shared advisory lock (flock) and writers an exclusive
+// one; besides, a file that another program has locked with record locks (fcntl, lockf: what
+// office suites use) counts as in use. Locks are advisory: a program that takes none is not
+// seen.
 namespace orvane {
 
 namespace {
+
+// A temporary file younger than this may be one whose writer has not locked it yet.
+constexpr std::chrono::seconds kStaleAfter{60};
 
 std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
-// The permissions a newly created file gets, as open() with 0666 would give it.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-}
-
 int Descriptor(std::intptr_t handle) {
     return static_cast<int>(handle);
+}
+
+// Errors of a lock request that say the file system does not lock (network file systems
+// without a lock service, or an exclusive lock on a descriptor opened for reading): the file is
+// used without a lock then, as every program that does not lock uses it.
+bool LockingUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EBADF || error == EINVAL;
+}
+
+// Whether a record lock of another holder keeps us from the file: for a reader a write lock,
+// for a writer any lock. Open file description locks see both the classic locks of other
+// processes and the open file description locks of every holder.
+bool HeldByRecordLock(int fd, bool bShared) {
+    struct flock query {};
+    query.l_type = bShared ? F_RDLCK : F_WRLCK;
+    query.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &query) != 0) {
+        query = {};
+        query.l_type = bShared ? F_RDLCK : F_WRLCK;
+        query.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_GETLK, &query) != 0) {
+            return false;
+        }
+    }
+    return query.l_type != F_UNLCK;
+}
+
+// Takes this program's lock on fd. Empty when taken (or when the file system has no locks),
+// else the reason.
+std::string TakeLock(int fd, bool bShared) {
+    // The record locks first: on network file systems flock is itself a record lock, which
+    // the query would take for somebody else's.
+    if (HeldByRecordLock(fd, bShared)) {
+        return messages::kReasonInUse;
+    }
+    if (::flock(fd, (bShared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            return messages::kReasonInUse;
+        }
+        if (!LockingUnsupported(error)) {
+            return SystemReason(error);
+        }
+    }
+    return {};
+}
+
+// Why the file described by info cannot be used, or empty.
+std::string TypeProblem(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return messages::kReasonFolder;
+    }
+    return S_ISREG(info.st_mode) ? std::string() : messages::kReasonNotRegular;
 }
 
 } // namespace
@@ -36,60 +88,93 @@ int Descriptor(std::intptr_t handle) {
 bool CPlatformFile::Open(const std::string& path, Access access) {
     Abandon();
     m_strPath = path;
-    const int flags = access == Access::Write ? O_WRONLY | O_CREAT : O_RDONLY;
-    // Take the lock before a writer empties the file, so a file held by someone else is
-    // never truncated: open without truncation first, lock, then truncate.
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    // Look before opening: opening a pipe waits for its other end, and opening a device can
+    // do something. What was opened is looked at again below, since the name may have changed.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int error = errno;
+        if (!(access == Access::Write && error == ENOENT)) {
+            return Failed(SystemReason(error), error == ENOENT);
+        }
+    } else if (auto problem = TypeProblem(info); !problem.empty()) {
+        return Failed(std::move(problem));
+    }
+
+    // An existing output about to be replaced is opened for writing: that needs the right to
+    // change it, and an exclusive lock needs a descriptor open for writing on network file
+    // systems. Nothing is written through it.
+    const int flags = access == Access::Read    ? O_RDONLY
+                      : access == Access::Write ? O_WRONLY | O_CREAT
+                                                : O_WRONLY;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
-        return Failed(SystemReason(error), error == ENOENT);
+        // A pipe without a reader refuses to be opened for writing.
+        return Failed(error == ENXIO ? messages::kReasonNotRegular : SystemReason(error),
+                      error == ENOENT);
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    std::string problem;
+    if (::fstat(fd, &info) != 0) {
+        problem = SystemReason(errno);
+    } else if (problem = TypeProblem(info); problem.empty()) {
+        problem = TakeLock(fd, access == Access::Read);
+    }
+    // Take the lock before a writer empties the file, so a file held by someone else is
+    // never truncated.
+    if (problem.empty() && access == Access::Write && ::ftruncate(fd, 0) != 0) {
+        problem = SystemReason(errno);
+    }
+    if (!problem.empty()) {
         ::close(fd);
-        return Failed(error == EWOULDBLOCK ? messages::kReasonInUse : SystemReason(error));
+        return Failed(std::move(problem));
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        return Failed(S_ISDIR(info.st_mode) ? messages::kReasonFolder : SystemReason(error));
-    }
-    if (access == Access::Write && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return Failed(SystemReason(error));
-    }
-    // A file about to be replaced must be one that we may replace.
-    if (access == Access::Replace && ::access(path.c_str(), W_OK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return Failed(SystemReason(error));
-    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Opened(fd, path, access == Access::Read ? static_cast<std::uint64_t>(info.st_size) : 0);
     return true;
 }
 
-bool CPlatformFile::CreateTempBeside(const std::string& path) {
+bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf,
+                                     ITempFileObserver* pObserver) {
     Abandon();
-    const std::filesystem::path output(path);
-    const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
-    // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string&& for an
-    // overlapping copy (a false -Wrestrict).
-    std::string name = output.filename().string();
-    name.insert(0, 1, '.');
-    name += ".XXXXXX";
-    std::string temp = (folder / name).string();
-    m_strPath = temp;
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return Failed(SystemReason(errno));
+    for (int attempt = 0;; ++attempt) {
+        const std::string temp = TempPathBeside(path);
+        m_strPath = temp;
+        if (pObserver != nullptr) {
+            pObserver->TempFileCreated(temp);
+        }
+        // A new file, never one that is there already nor one a symbolic link points to. The
+        // system gives it the permissions of a new file (the process's umask applied).
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            const int error = errno;
+            if (pObserver != nullptr) {
+                pObserver->TempFileGone(temp);
+            }
+            if (error == EEXIST && attempt < 100) {
+                continue;
+            }
+            return Failed(SystemReason(error));
+        }
+        // The lock tells RemoveStaleTempFiles that the file is being written.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        struct stat created {};
+        struct stat like {};
+        if (pPermissionsOf != nullptr && pPermissionsOf->IsOpen() &&
+            (::fstat(fd, &created) != 0 ||
+             ::fstat(Descriptor(pPermissionsOf->m_handle), &like) != 0 ||
+             ::fchmod(fd, created.st_mode & like.st_mode & 0777) != 0)) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            if (pObserver != nullptr) {
+                pObserver->TempFileGone(temp);
+            }
+            return Failed(SystemReason(error));
+        }
+        Opened(fd, temp, 0);
+        return true;
     }
-    ::fchmod(fd, NewFileMode());
-    // Nobody else knows the name yet; the lock keeps it so until it is renamed into place.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    Opened(fd, temp, 0);
-    return true;
 }
 
 std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {
@@ -130,7 +215,13 @@ void CPlatformFile::Seek(std::uint64_t offset) {
     }
 }
 
-FileIdentity CPlatformFile::Identity() const {
+void CPlatformFile::Sync() {
+    if (::fsync(Descriptor(m_handle)) != 0) {
+        throw CFileException(m_strPath, SystemReason(errno));
+    }
+}
+
+FileVersion CPlatformFile::Version() const {
     struct stat info {};
     if (::fstat(Descriptor(m_handle), &info) != 0) {
         throw CFileException(m_strPath, SystemReason(errno));
@@ -167,10 +258,53 @@ void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile
         throw CFileException(to, SystemReason(errno));
     }
     heldTarget.Abandon();
+    // The new name must reach the disk too, or after a power loss it may still name the
+    // earlier file. The file's content is on the disk already, and the rename has happened:
+    // a folder that cannot be synced (some file systems refuse) leaves nothing to report.
+    const auto target = Utf8Path(to);
+    const std::string folder = target.has_parent_path() ? Utf8String(target.parent_path()) : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 void RemoveFile(const std::string& path) noexcept {
     ::unlink(path.c_str());
+}
+
+void RemoveStaleTempFiles(const std::string& folder) noexcept {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    const auto now = std::chrono::system_clock::now();
+    while (const dirent* entry = ::readdir(dir)) {
+        // Opened only when it is a regular file: opening a device can do something.
+        struct stat named {};
+        if (!IsTempFileName(entry->d_name) ||
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode)) {
+            continue;
+        }
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        // Only our own files, only old ones, and only those that nobody holds: a conversion
+        // that is writing one holds its lock until it is renamed into place.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - std::chrono::system_clock::from_time_t(info.st_mtime) > kStaleAfter &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace orvane

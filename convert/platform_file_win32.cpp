@@ -3,7 +3,6 @@
 #include "convert/utf8_path.h"
 #include "convert/wide_string_win32.h"
 
-#include <random>
 #include <windows.h>
 
 // Files on Windows: exclusive use is a share mode of 0, so the system itself refuses every
@@ -28,18 +27,6 @@ bool IsFolder(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Eight random hexadecimal digits for a temporary file's name.
-std::string RandomSuffix() {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device random;
-    std::uint32_t value = random();
-    std::string suffix;
-    for (int k = 0; k < 8; ++k, value >>= 4) {
-        suffix += kDigits[value & 0xF];
-    }
-    return suffix;
-}
-
 } // namespace
 
 bool CPlatformFile::Open(const std::string& path, Access access) {
@@ -52,7 +39,9 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
                          : access == Access::Write ? GENERIC_WRITE
                                                    : GENERIC_READ | GENERIC_WRITE;
     const DWORD disposition = access == Access::Write ? OPEN_ALWAYS : OPEN_EXISTING;
-    const HANDLE handle = ::CreateFileW(wide.c_str(), rights, 0, nullptr, disposition,
+    // Readers share the file with other readers; a writer has it to itself.
+    const DWORD share = access == Access::Read ? FILE_SHARE_READ : 0;
+    const HANDLE handle = ::CreateFileW(wide.c_str(), rights, share, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
@@ -63,31 +52,36 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
                       error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND);
     }
     std::uint64_t nSize = 0;
-    // Devices such as NUL have no size and cannot be emptied.
-    if (::GetFileType(handle) == FILE_TYPE_DISK) {
-        LARGE_INTEGER size{};
-        if (access == Access::Read && ::GetFileSizeEx(handle, &size)) {
-            nSize = static_cast<std::uint64_t>(size.QuadPart);
-        }
-        // Emptied only now that it is held, so a file held by someone else is never emptied.
-        if (access == Access::Write && !::SetEndOfFile(handle)) {
-            const DWORD error = ::GetLastError();
-            ::CloseHandle(handle);
-            return Failed(ReasonFor(error));
-        }
+    // Only files on disk: never a device (NUL, CON) or a pipe.
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        return Failed(messages::kReasonNotRegular);
+    }
+    LARGE_INTEGER size{};
+    if (access == Access::Read && ::GetFileSizeEx(handle, &size)) {
+        nSize = static_cast<std::uint64_t>(size.QuadPart);
+    }
+    // Emptied only now that it is held, so a file held by someone else is never emptied.
+    if (access == Access::Write && !::SetEndOfFile(handle)) {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(handle);
+        return Failed(ReasonFor(error));
     }
     Opened(reinterpret_cast<std::intptr_t>(handle), path, nSize);
     return true;
 }
 
-bool CPlatformFile::CreateTempBeside(const std::string& path) {
+bool CPlatformFile::CreateTempBeside(const std::string& path,
+                                     const CPlatformFile* /*pPermissionsOf*/,
+                                     ITempFileObserver* pObserver) {
+    // A new file takes the permissions of its folder, as the copy would anyway.
     Abandon();
-    const auto output = Utf8Path(path);
-    const auto folder = output.has_parent_path() ? output.parent_path() : Utf8Path(".");
-    const std::string name = "." + Utf8String(output.filename()) + ".";
     for (int attempt = 0;; ++attempt) {
-        const std::string temp = Utf8String(folder / Utf8Path(name + RandomSuffix()));
+        const std::string temp = TempPathBeside(path);
         m_strPath = temp;
+        if (pObserver != nullptr) {
+            pObserver->TempFileCreated(temp);
+        }
         const HANDLE handle = ::CreateFileW(WidenUtf8(temp).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -95,6 +89,9 @@ bool CPlatformFile::CreateTempBeside(const std::string& path) {
             return true;
         }
         const DWORD error = ::GetLastError();
+        if (pObserver != nullptr) {
+            pObserver->TempFileGone(temp);
+        }
         if (error != ERROR_FILE_EXISTS || attempt == 100) {
             return Failed(ReasonFor(error));
         }
@@ -137,7 +134,13 @@ void CPlatformFile::Seek(std::uint64_t offset) {
     }
 }
 
-FileIdentity CPlatformFile::Identity() const {
+void CPlatformFile::Sync() {
+    if (!::FlushFileBuffers(Native(m_handle))) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+}
+
+FileVersion CPlatformFile::Version() const {
     BY_HANDLE_FILE_INFORMATION info{};
     FILE_BASIC_INFO times{};
     if (!::GetFileInformationByHandle(Native(m_handle), &info) ||
@@ -182,6 +185,34 @@ void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile
 
 void RemoveFile(const std::string& path) noexcept {
     ::DeleteFileW(WidenUtf8(path).c_str());
+}
+
+void RemoveStaleTempFiles(const std::string& folder) noexcept {
+    try {
+        const auto base = Utf8Path(folder.empty() ? "." : folder);
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = ::FindFirstFileW((base / L".orvane-*.tmp").wstring().c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        FILETIME now{};
+        ::GetSystemTimeAsFileTime(&now);
+        const auto ticks = [](const FILETIME& time) {
+            return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32U) | time.dwLowDateTime;
+        };
+        constexpr std::uint64_t kMinute = 60ULL * 10'000'000ULL; // in 100-nanosecond ticks
+        do {
+            // A conversion that is writing one holds it open without sharing, so deleting it
+            // fails; young ones are left alone all the same.
+            if (IsTempFileName(NarrowToUtf8(found.cFileName)) &&
+                ticks(now) - ticks(found.ftLastWriteTime) > kMinute) {
+                ::DeleteFileW((base / found.cFileName).wstring().c_str());
+            }
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    } catch (...) {
+        // Cleaning up is a courtesy; nothing to report.
+    }
 }
 
 } // namespace orvane

@@ -40,6 +40,15 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
         return false;
     }
     Attach(std::move(file), mode);
+    if (mode == Mode::Read) {
+        try {
+            m_openVersion = m_file.Version();
+        } catch (const CFileException& e) {
+            Abandon();
+            m_strLastError = e.Reason();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -64,6 +73,8 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
         m_out = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
     }
     m_nOut = 0;
+    m_bCtrlZ = false;
+    m_openVersion = {};
 }
 
 std::size_t CTextFile::ReadSome(char* into, std::size_t size) {
@@ -103,6 +114,7 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
     if (const void* z = std::memchr(fresh, kCtrlZ, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(z) - fresh);
         m_bEndKnown = true;
+        m_bCtrlZ = true;
         m_nEndAt = WindowEnd() + n;
     }
     m_nFilled += n;
@@ -250,6 +262,18 @@ void CTextFile::SeekToBegin() {
     }
     m_nNext = 0;
     m_nLine = 0;
+}
+
+bool CTextFile::ChangedSinceOpened() const {
+    // A file that grew while it was read ends later than it did; one that shrank, earlier; one
+    // rewritten in place has a new time of change.
+    return m_file.Version() != m_openVersion ||
+           (!m_bCtrlZ && m_bEndKnown && m_nEndAt != m_openVersion.nSize);
+}
+
+void CTextFile::Sync() {
+    Flush();
+    m_file.Sync();
 }
 
 void CTextFile::Close() {

@@ -53,10 +53,12 @@ public:
     // Takes over a file that is open already, for instance a newly created temporary file.
     void Attach(CPlatformFile file, Mode mode);
     bool IsOpen() const { return m_file.IsOpen(); }
+    const CPlatformFile& File() const { return m_file; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
-    // The open file's identity now. Throws CFileException when the system cannot tell.
-    FileIdentity Identity() const { return m_file.Identity(); }
+    // The open file's identity, size and times now. Throws CFileException when the system
+    // cannot tell.
+    FileVersion Version() const { return m_file.Version(); }
 
     // Reads the next line. Bytes from keepFrom (an offset) on stay in memory while there is
     // room, so that CopyTo finds them there; the line's head stays readable until the next
@@ -92,6 +94,10 @@ public:
     // Offset of the next line to be read, and the file's size when it was opened.
     std::uint64_t BytesRead() const { return m_nNext; }
     std::uint64_t Size() const { return m_file.Size(); }
+    // After reading to the end: whether the file is no longer what it was when it was opened
+    // (another program wrote to it meanwhile), so that what was read may be part old, part
+    // new. Throws CFileException when the system cannot say.
+    bool ChangedSinceOpened() const;
 
     // Writes bytes as they are. Throws CFileException on a write error.
     void Write(std::string_view bytes);
@@ -102,6 +108,9 @@ public:
 
     // Moves back to the first byte. Throws CFileException on failure.
     void SeekToBegin();
+
+    // Writes out what is buffered and on through to the disk. Throws CFileException on failure.
+    void Sync();
 
     // Writes out what is buffered and closes. Throws CFileException when the buffered text
     // cannot be written; the file is closed either way.
@@ -152,6 +161,8 @@ private:
     // Writing: m_out holds m_nOut bytes not yet written.
     std::unique_ptr<char[]> m_out;
     std::size_t m_nOut = 0;
+    bool m_bCtrlZ = false;     // a Ctrl-Z ended the text
+    FileVersion m_openVersion; // of a file opened for reading
 };
 
 } // namespace orvane

@@ -7,9 +7,10 @@ set -euo pipefail
 
 case "${1:-linux}" in
 linux)
-    # python3 and gnuplot-nox: scripts/bench.sh.
+    # python3 and gnuplot-nox: scripts/bench.sh. strace: the fault-injection tests watch what
+    # reaches the disk.
     packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-              qt6-base-dev python3 gnuplot-nox)
+              qt6-base-dev python3 gnuplot-nox strace)
     ;;
 windows)
     # googletest: sources, built for Windows within the build. xvfb, xdotool and openbox: the

@@ -2,8 +2,10 @@
 #include "system_failures.h"
 #include "temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,87 @@ TEST_F(ConverterCliTest, QuietPrintsNothingButProblems) {
     const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
     EXPECT_EQ(Run({"--quiet", source}), kExitOk);
     EXPECT_EQ(m_out.str(), "");
+}
+
+// The report is never a source, the table or a converted file of the run, however it is
+// spelled: the run is refused before anything is written.
+TEST_F(ConverterCliTest, ReportThatWouldReplaceAFileOfTheRunIsRefused) {
+    const auto source = m_dir.Write("job/a.sif", "PN=D2460L\nMC=KSTV\n");
+    const auto table = m_dir.File("bin/DATA.txt");
+    const auto link = m_dir.File("job/link.csv");
+    std::filesystem::create_hard_link(source, link);
+    const auto earlierOutput = m_dir.Write("job/B(Converted).SIF", "earlier\r\n");
+    const auto other = m_dir.Write("job/b.sif", "PN=R2042\nMC=KSTV\n");
+    const std::vector<std::string> reports = {
+        source, m_dir.File("job/../job/a.sif"),     link,
+        table,  m_dir.File("job/A(Converted).SIF"), m_dir.File("job/./B(Converted).SIF")};
+    for (const auto& report : reports) {
+        EXPECT_EQ(Run({"--report", report, source, other}), kExitUsage) << report;
+        EXPECT_NE(m_err.str().find("the report would replace"), std::string::npos) << m_err.str();
+        EXPECT_EQ(ReadBytes(source), "PN=D2460L\nMC=KSTV\n");
+        EXPECT_EQ(ReadBytes(earlierOutput), "earlier\r\n");
+        EXPECT_FALSE(Exists(m_dir.File("job/A(Converted).SIF")));
+    }
+    EXPECT_EQ(ReadBytes(table), kData);
+}
+
+TEST_F(ConverterCliTest, ReportIsWrittenUnderATemporaryNameAndMovedIntoPlace) {
+    const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
+    const auto report = m_dir.Write("report.csv", "earlier");
+    EXPECT_EQ(Run({"--report", report, source}), kExitOk);
+    EXPECT_EQ(ReadBytes(report).substr(0, 7), "Source,");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()),
+                            std::filesystem::directory_iterator()),
+              4)
+        << "bin, the source, its output and the report; no temporary file";
+}
+
+TEST_F(ConverterCliTest, ReportThatCannotBeCreatedNamesTheFileAndTheReason) {
+    const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
+    const auto report = m_dir.File("no-such-folder/report.csv");
+    EXPECT_EQ(Run({"--report", report, source}), kExitFailed);
+    EXPECT_NE(
+        m_err.str().find("cannot write the report " + report + ": " + test::NoSuchFolderReason()),
+        std::string::npos)
+        << m_err.str();
+}
+
+// A stream whose every write fails, as standard output does on a full disk.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(ConverterCliTest, FailingStandardStreamsExitWithOne) {
+    const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
+    FailingBuffer failing;
+    std::ostream broken(&failing);
+    std::vector<const char*> argv = {"orvane-convert", "--report", "-", source.c_str()};
+    EXPECT_EQ(RunConverterCli(4, argv.data(), broken, m_err, m_environment), kExitFailed);
+    EXPECT_NE(m_err.str().find("cannot write to standard output"), std::string::npos);
+    EXPECT_EQ(RunConverterCli(4, argv.data(), m_out, broken, m_environment), kExitFailed);
+}
+
+TEST_F(ConverterCliTest, UnknownProgramFolderStopsUnlessTheTableIsNamed) {
+    const auto source = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
+    m_environment.strExecutablePath.clear();
+    EXPECT_EQ(Run({source}), kExitFailed);
+    EXPECT_NE(m_err.str().find("cannot find the folder of this program"), std::string::npos);
+    EXPECT_FALSE(Exists(m_dir.File("A(Converted).SIF")));
+    EXPECT_EQ(Run({"--data", m_dir.File("bin/DATA.txt"), source}), kExitOk);
+}
+
+TEST_F(ConverterCliTest, VerbosePrintsControlBytesEscaped) {
+    const auto table =
+        m_dir.Write("t.txt", "h\nA\x1b]0;x\x07,N\xc2\x9b,d,,,,,,,,M\x01,N\xc3\xa9,\n");
+    const auto source = m_dir.Write("e.sif", "PN=A\x1b]0;x\x07\nMC=M\x01\n");
+    EXPECT_EQ(Run({"--verbose", "--data", table, source}), kExitOk);
+    const std::string out = m_out.str();
+    EXPECT_NE(out.find("PN=A\\x1B]0;x\\x07 MC=M\\x01  ->  PN=N\\xC2\\x9B MC=N\xc3\xa9"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find_first_of(std::string("\x1b\x07\x01\x9b", 4)), std::string::npos) << out;
 }
 
 } // namespace

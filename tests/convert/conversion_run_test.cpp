@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,12 +53,20 @@ public:
     }
     void SetBusyPointer(bool bBusy) override { bBusyPointer = bBusy; }
     void Sleep(int n) override { pauses.push_back(n); }
+    void OnFileDone(const FileResult& result) override {
+        results.push_back(result);
+        if (onFileDone) {
+            onFileDone(result);
+        }
+    }
 
     std::vector<std::string> list;
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
     std::vector<int> pauses;
     std::vector<Message> messages;
+    std::vector<FileResult> results;
+    std::function<void(const FileResult&)> onFileDone;
     int pos = 0;
     int step = 0;
     bool bPercentage = false;
@@ -237,6 +247,109 @@ TEST_F(ConversionRunTest, KeepManufacturerOptionReachesTheConverter) {
         EXPECT_EQ(ReadBytes(m_dir.File("A(Converted).SIF")),
                   bKeep ? "PN=X\r\nMC=KSTV\r\nPN=KR.2042\r\n" : "PN=X\r\nMC=KSTV\r\nPN=R2042\r\n");
     }
+}
+
+std::size_t FilesIn(const std::filesystem::path& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(ConversionRunTest, SecondSourceWithTheSameOutputIsRefusedAndTheRunGoesOn) {
+    // "a.sif" and "A.sif" both give "A(Converted).SIF"; so does another spelling of a path.
+    const auto first = m_dir.Write("a.sif", "PN=D2460L\nMC=KSTV\n");
+    const auto upper = m_dir.Write("A.sif", "PN=R2042\nMC=KSTV\n");
+    // Where letter case is ignored, the two names are one file, holding what was written last.
+    const std::string firstCopy = ReadBytes(first) == "PN=D2460L\nMC=KSTV\n"
+                                      ? "PN=KD.2460.L\r\nMC=KST\r\n"
+                                      : "PN=KR.2042\r\nMC=KST\r\n";
+    for (const auto& second : {upper, (m_dir.Path() / "bin" / ".." / "a.sif").string()}) {
+        FakeHost host({first, second, Sif("c.sif")});
+        RunOptions options = Options();
+        options.bStopAtFirstFailure = false;
+        const auto summary = RunConversion(host, options);
+
+        EXPECT_EQ(ReadBytes(m_dir.File("A(Converted).SIF")), firstCopy) << "the first copy stays";
+        ASSERT_EQ(host.messages.size(), 2U) << second;
+        EXPECT_EQ(host.messages[0].text, messages::OutputTakenError(GetOutputPath(second), first));
+        EXPECT_EQ(host.messages[0].caption, "File Error");
+        EXPECT_EQ(host.results.at(1).outcome, FileOutcome::OutputTaken);
+        EXPECT_EQ(summary.nFiles, 2U);
+        EXPECT_EQ(summary.nFailed, 1U);
+        EXPECT_TRUE(Exists(m_dir.File("C(Converted).SIF")));
+    }
+}
+
+TEST_F(ConversionRunTest, SameOutputInTheDialogEndsTheRunAndRemovesTheEntry) {
+    const auto first = Sif("a.sif");
+    const auto second = Sif("A.sif");
+    FakeHost host({first, second, Sif("c.sif")});
+    RunConversion(host, Options());
+    EXPECT_EQ(host.list, (std::vector<std::string>{first, m_dir.File("c.sif")}));
+    EXPECT_EQ(ReadBytes(m_dir.File("A(Converted).SIF")), "SF=x\r\nPN=KD.2460.L\r\nMC=KST\r\n");
+    EXPECT_FALSE(Exists(m_dir.File("C(Converted).SIF")));
+}
+
+// Running out of memory (or any other unexpected error) inside one file fails that file only,
+// names it, and leaves neither its output nor a temporary file.
+TEST_F(ConversionRunTest, UnexpectedErrorFailsOnlyThatFile) {
+    const auto broken = Sif("b.sif");
+    for (const bool bStop : {false, true}) {
+        FakeHost host({Sif("a.sif"), broken, Sif("c.sif")});
+        RunOptions options = Options();
+        options.bStopAtFirstFailure = bStop;
+        options.onRecord = [&](const RecordResult& record) {
+            if (record.strSource == broken) {
+                throw std::bad_alloc();
+            }
+        };
+        const auto summary = RunConversion(host, options);
+
+        ASSERT_EQ(host.messages.size(), bStop ? 1U : 2U);
+        EXPECT_EQ(host.messages[0].text,
+                  messages::UnexpectedError(broken, "there is not enough memory"));
+        EXPECT_EQ(host.results.at(1).outcome, FileOutcome::UnexpectedFailed);
+        EXPECT_EQ(summary.nFailed, 1U);
+        EXPECT_EQ(summary.nFiles, bStop ? 1U : 2U);
+        EXPECT_FALSE(Exists(m_dir.File("B(Converted).SIF")));
+        EXPECT_EQ(Exists(m_dir.File("C(Converted).SIF")), !bStop);
+        EXPECT_EQ(FilesIn(m_dir.Path()), bStop ? 5U : 6U) << "bin, 3 sources, the outputs";
+        std::filesystem::remove(m_dir.File("A(Converted).SIF"));
+        std::filesystem::remove(m_dir.File("C(Converted).SIF"));
+    }
+}
+
+// A table that cannot be opened part-way through a command-line run fails the source at hand;
+// the run goes on with the next one.
+TEST_F(ConversionRunTest, TableMissingMidRunFailsThatSourceOnlyOnTheCommandLine) {
+    RunOptions options = Options();
+    const auto table = options.strDataFile;
+    const auto hidden = table + ".away";
+    options.bStopAtFirstFailure = false;
+    const auto first = Sif("a.sif");
+    FakeHost host({first, Sif("b.sif"), Sif("c.sif", "R2042")});
+    // Between the files, when nothing holds the table: gone for the second file, back for the
+    // third.
+    host.onFileDone = [&](const FileResult& result) {
+        if (result.strSource == first) {
+            std::filesystem::rename(table, hidden);
+        } else if (result.outcome == FileOutcome::DataOpenFailed) {
+            std::filesystem::rename(hidden, table);
+        }
+    };
+    const auto summary = RunConversion(host, options);
+
+    ASSERT_EQ(host.results.size(), 3U);
+    EXPECT_EQ(host.results[1].outcome, FileOutcome::DataOpenFailed);
+    EXPECT_EQ(host.results[1].strReason, test::NoSuchFileReason());
+    ASSERT_EQ(host.messages.size(), 2U) << "the table's failure, then the completion";
+    EXPECT_EQ(host.messages[0].text, messages::DataOpenError(table));
+    EXPECT_EQ(summary.nFiles, 2U);
+    EXPECT_EQ(summary.nFailed, 1U);
+    EXPECT_FALSE(Exists(m_dir.File("B(Converted).SIF")));
+    EXPECT_EQ(ReadBytes(m_dir.File("C(Converted).SIF")), "SF=x\r\nPN=KR.2042\r\nMC=KST\r\n");
 }
 
 struct OutputPathCase {

@@ -199,13 +199,20 @@ TEST_F(TableCacheTest, ReplacedFileIsReadAgain) {
     EXPECT_EQ(Lookup(cache), "3");
 }
 
-TEST_F(ConversionDataFileTest, HeldFileCannotBeOpenedTwice) {
+// Two runs that share the default table read it at the same time; one being written is not
+// read.
+TEST_F(ConversionDataFileTest, TableIsSharedByReadersButNotWithAWriter) {
     const auto path = m_dir.Write("DATA.txt", "h\n");
     CConversionDataFile first;
     ASSERT_TRUE(first.Open(path));
     CConversionDataFile second;
+    EXPECT_TRUE(second.Open(path)) << second.LastError();
+    first.Close();
+    second.Close();
+    CTextFile writer;
+    ASSERT_TRUE(writer.Open(path, CTextFile::Mode::Write));
     EXPECT_FALSE(second.Open(path));
-    EXPECT_FALSE(second.LastError().empty());
+    EXPECT_EQ(second.LastError(), "the file is in use");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "system_failures.h"
 #include "temp_dir.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -148,15 +150,21 @@ TEST(TextFileWindow, CtrlZFarIntoTheFileEndsIt) {
     EXPECT_EQ(read.back(), "tail");
 }
 
+// A line longer than any text file has (a file that keeps growing, or is not text) ends in an
+// error naming the file. (Devices such as /dev/zero are refused when opened.)
 TEST(TextFileWindow, EndlessInputEndsInAnErrorNamingTheFile) {
+    TempDir dir;
+    const auto path = dir.File("endless.sif");
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, (std::uintmax_t{1} << 30) + 2); // sparse, no line end
     CTextFile file;
-    ASSERT_TRUE(file.Open("/dev/zero", CTextFile::Mode::Read));
+    ASSERT_TRUE(file.Open(path, CTextFile::Mode::Read));
     LineHead line;
     try {
         file.NextLine(line);
         FAIL() << "a line without end must not be read forever";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.Path(), "/dev/zero");
+        EXPECT_EQ(e.Path(), path);
         EXPECT_NE(e.Reason().find("longer than 1 GiB"), std::string::npos);
     }
 }
@@ -173,22 +181,25 @@ TEST(TextFile, WritesCrLfForEveryNewline) {
     EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\r\n\r\n");
 }
 
-TEST(TextFile, OpenFileIsHeldForExclusiveUse) {
+// Readers share a file; a writer has it to itself.
+TEST(TextFile, ReadersShareAndWritersExclude) {
     TempDir dir;
     const auto path = dir.Write("held.txt", "keep me\n");
     CTextFile holder;
     ASSERT_TRUE(holder.Open(path, CTextFile::Mode::Read));
 
     CTextFile reader;
-    EXPECT_FALSE(reader.Open(path, CTextFile::Mode::Read));
-    EXPECT_EQ(reader.LastError(), "the file is in use");
+    EXPECT_TRUE(reader.Open(path, CTextFile::Mode::Read));
     CTextFile writer;
     EXPECT_FALSE(writer.Open(path, CTextFile::Mode::Write));
+    EXPECT_EQ(writer.LastError(), "the file is in use");
+    EXPECT_EQ(ReadBytes(path), "keep me\n") << "a held file must not be emptied";
 
     holder.Close();
-    // Read once nobody holds it: where holding is the system's, not even this read gets in.
-    EXPECT_EQ(ReadBytes(path), "keep me\n") << "a held file must not be emptied";
-    EXPECT_TRUE(reader.Open(path, CTextFile::Mode::Read));
+    reader.Close();
+    ASSERT_TRUE(writer.Open(path, CTextFile::Mode::Write));
+    EXPECT_FALSE(reader.Open(path, CTextFile::Mode::Read));
+    EXPECT_EQ(reader.LastError(), "the file is in use");
 }
 
 TEST(TextFile, OpenFailuresSayWhy) {
@@ -203,19 +214,21 @@ TEST(TextFile, OpenFailuresSayWhy) {
 }
 
 TEST(TextFile, WriteErrorRaisesWithPathAndReason) {
-    const std::string device = test::FullDevicePath();
-    if (device.empty()) {
-        GTEST_SKIP() << "this system has no device that refuses writing";
-    }
+    TempDir dir;
+    const auto path = dir.File("out.txt");
     CTextFile file;
-    ASSERT_TRUE(file.Open(device, CTextFile::Mode::Write));
+    ASSERT_TRUE(file.Open(path, CTextFile::Mode::Write));
     file.WriteLine("x");
+    const auto full = test::LimitFileWrites(1);
+    if (!full) {
+        GTEST_SKIP() << "this system has no way to make writing fail";
+    }
     try {
         file.Close();
         FAIL() << "closing with unwritable text must raise";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.Path(), device);
-        EXPECT_EQ(e.Reason(), test::DiskFullReason());
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_EQ(e.Reason(), test::FileTooLargeReason());
     }
     EXPECT_FALSE(file.IsOpen());
 }

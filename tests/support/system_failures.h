@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 // Failures of the system that tests provoke, and the system's own wording of them: each
@@ -14,6 +16,12 @@ std::string NoSuchFolderReason();
 std::string DiskFullReason();
 // Reading a file that fails to read.
 std::string ReadErrorReason();
+
+// Writing a file beyond the limit of LimitFileWrites.
+std::string FileTooLargeReason();
+// A write layer that fails like a full disk: while the result lives, writing a regular file
+// beyond nBytes fails, for the whole process. Empty where the system has no way.
+std::shared_ptr<void> LimitFileWrites(std::uint64_t nBytes);
 
 // A device that can be opened for writing but refuses every byte, or "" where there is none.
 std::string FullDevicePath();

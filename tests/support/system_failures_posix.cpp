@@ -1,8 +1,10 @@
 #include "system_failures.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace orvane::test {
 
@@ -20,6 +22,29 @@ std::string DiskFullReason() {
 
 std::string ReadErrorReason() {
     return std::strerror(EIO);
+}
+
+std::string FileTooLargeReason() {
+    return std::strerror(EFBIG);
+}
+
+std::shared_ptr<void> LimitFileWrites(std::uint64_t nBytes) {
+    // A file size limit; the signal that would end the process instead is ignored, so that the
+    // write fails.
+    struct Limit {
+        rlimit previous{};
+        void (*previousHandler)(int) = nullptr;
+    };
+    auto limit = std::make_shared<Limit>();
+    ::getrlimit(RLIMIT_FSIZE, &limit->previous);
+    limit->previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = limit->previous;
+    lower.rlim_cur = nBytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+    return {limit.get(), [limit](void*) {
+                ::setrlimit(RLIMIT_FSIZE, &limit->previous);
+                std::signal(SIGXFSZ, limit->previousHandler);
+            }};
 }
 
 std::string FullDevicePath() {

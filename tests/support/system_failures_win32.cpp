@@ -39,4 +39,12 @@ bool MakeUnreadableFile(const std::string& /*path*/) {
     return false;
 }
 
+std::string FileTooLargeReason() {
+    return {};
+}
+
+std::shared_ptr<void> LimitFileWrites(std::uint64_t /*nBytes*/) {
+    return nullptr; // Windows has no per-process file size limit
+}
+
 } // namespace orvane::test

@@ -1,0 +1,16 @@
+#include "convert/file_identity.h"
+
+#include <sys/stat.h>
+
+namespace orvane {
+
+std::optional<FileIdentity> GetFileIdentity(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
+}
+
+} // namespace orvane

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything once more with AddressSanitizer and UndefinedBehaviorSanitizer (the debug
+# preset, build-debug/) and runs every test suite under them. Any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j"$(nproc)"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --preset debug -j"$(nproc)"
