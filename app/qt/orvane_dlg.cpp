@@ -5,8 +5,8 @@
 #include "app/qt/dialog_units.h"
 #include "app/qt/resources.h"
 #include "controls/cis_bitmap.h"
-#include "controls/gradient_progress_ctrl.h"
-#include "controls/widget_dc.h"
+#include "controls/qt/device_context.h"
+#include "controls/qt/widget_dc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@ namespace {
 // replaces.
 constexpr int kLogoX = 25;
 constexpr int kLogoY = 385;
-constexpr COLORREF kLogoKey = RGB(236, 233, 216);
+constexpr COLORREF kLogoKey = Rgb(236, 233, 216);
 
 QString Text(const char* pszText) {
     return QString::fromLatin1(pszText);
@@ -62,7 +62,7 @@ COrvaneDlg::COrvaneDlg(const DlgServices& services, std::function<void(QWidget*)
     m_pListAdapter = std::make_unique<CQtListBox>(*m_listFiles);
     m_pComboAdapter = std::make_unique<CQtComboBox>(*m_comboDataFile);
     m_pCheckAdapter = std::make_unique<CQtCheckBox>(*m_checkKeepManufacturer);
-    m_pProgressAdapter = std::make_unique<CProgressBarOf<CGradientProgressCtrl>>(*m_progress);
+    m_pProgressAdapter = std::make_unique<CProgressBarOf<CQtGradientProgressCtrl>>(*m_progress);
     m_pLogic = std::make_unique<COrvaneDlgLogic>(
         DlgControls{*m_pListAdapter, *m_pComboAdapter, *m_pCheckAdapter, *m_pProgressAdapter},
         services, [this] {
@@ -90,7 +90,7 @@ void COrvaneDlg::CreateControls() {
     m_listFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_listFiles->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    m_progress = new CGradientProgressCtrl(this);
+    m_progress = new CQtGradientProgressCtrl(this);
     m_progress->SetBorder(true); // a 397-pixel control with a 395-pixel client area
     m_progress->setGeometry(MapDialogRect(7, 215, 265, 14));
 
@@ -156,7 +156,7 @@ void COrvaneDlg::contextMenuEvent(QContextMenuEvent* pEvent) {
 void COrvaneDlg::paintEvent(QPaintEvent* pEvent) {
     QDialog::paintEvent(pEvent);
     CCISBitmap bmpLogo;
-    if (bmpLogo.LoadBitmap(kLogoResource)) {
+    if (LoadImageFile(bmpLogo, kLogoResource)) {
         CWidgetDC dc(this,
                      CRect(kLogoX, kLogoY, kLogoX + bmpLogo.Width(), kLogoY + bmpLogo.Height()));
         bmpLogo.DrawTransparent(&dc, kLogoX, kLogoY, kLogoKey);

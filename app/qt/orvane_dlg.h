@@ -2,7 +2,7 @@
 
 #include "app/logic/orvane_dlg_logic.h"
 #include "app/qt/qt_controls.h"
-#include "controls/gradient_progress_ctrl.h"
+#include "controls/qt/qt_gradient_progress_ctrl.h"
 
 #include <QDialog>
 #include <functional>
@@ -41,7 +41,7 @@ public:
 
     QCheckBox* m_checkKeepManufacturer = nullptr;
     QComboBox* m_comboDataFile = nullptr;
-    CGradientProgressCtrl* m_progress = nullptr;
+    CQtGradientProgressCtrl* m_progress = nullptr;
     // The source files, one full path per entry, in the order they were added.
     QListWidget* m_listFiles = nullptr;
 
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<CQtListBox> m_pListAdapter;
     std::unique_ptr<CQtComboBox> m_pComboAdapter;
     std::unique_ptr<CQtCheckBox> m_pCheckAdapter;
-    std::unique_ptr<CProgressBarOf<CGradientProgressCtrl>> m_pProgressAdapter;
+    std::unique_ptr<CProgressBarOf<CQtGradientProgressCtrl>> m_pProgressAdapter;
     std::unique_ptr<COrvaneDlgLogic> m_pLogic;
 };
 

@@ -15,9 +15,9 @@ namespace orvane {
 //
 //     void CSomeDialog::paintEvent(QPaintEvent*) {
 //         CCISBitmap bmpLogo;
-//         bmpLogo.LoadBitmap(":/logo.bmp");
+//         LoadImageFile(bmpLogo, ":/logo.png");
 //         CWidgetDC dc(this);
-//         bmpLogo.DrawTransparent(&dc, 25, 385, RGB(236, 233, 216));
+//         bmpLogo.DrawTransparent(&dc, 25, 385, Rgb(236, 233, 216));
 //     }
 class CWidgetDC : public CDC {
 public:

@@ -3,6 +3,7 @@
 
 #include "controls/bitmap.h"
 #include "controls/dc.h"
+#include "controls/qt/device_context.h"
 
 namespace orvane {
 
@@ -12,15 +13,15 @@ namespace {
 constexpr QRgb kColourBits = 0x00FFFFFFu;
 constexpr QRgb kOpaque = 0xFF000000u;
 
-bool IsSupported(DWORD dwRop) {
-    return dwRop == SRCCOPY || dwRop == SRCINVERT || dwRop == SRCAND;
+bool IsSupported(RasterOp rop) {
+    return rop == RasterOp::SrcCopy || rop == RasterOp::SrcInvert || rop == RasterOp::SrcAnd;
 }
 
-std::uint32_t Combine(DWORD dwRop, std::uint32_t nSource, std::uint32_t nTarget) {
-    switch (dwRop) {
-    case SRCINVERT:
+std::uint32_t Combine(RasterOp rop, std::uint32_t nSource, std::uint32_t nTarget) {
+    switch (rop) {
+    case RasterOp::SrcInvert:
         return nTarget ^ nSource;
-    case SRCAND:
+    case RasterOp::SrcAnd:
         return nTarget & nSource;
     default:
         return nSource;
@@ -64,24 +65,24 @@ struct PixelConversion {
 } // namespace
 
 bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                 DWORD dwRop) {
-    if (!IsSupported(dwRop) || pSrcDC == nullptr || pSrcDC->m_hDC == nullptr) {
+                 RasterOp rop) {
+    if (!IsSupported(rop) || pSrcDC == nullptr || pSrcDC->m_hDC == nullptr) {
         return false;
     }
     const CBitmap* pSrcBitmap = pSrcDC->m_hDC->pBitmap;
-    const CRect rcTarget = DeviceClip();
+    const CRect rcTarget = DeviceClip(*this);
     if (pSrcBitmap == nullptr || pSrcBitmap->IsNull() || rcTarget.IsRectEmpty()) {
         return false;
     }
     // A shallow copy: should source and target share one bitmap, writing detaches the target,
     // so the source is read as it was before the transfer.
-    const QImage source = pSrcBitmap->Image();
-    QImage& target = m_hDC->pBitmap->Image();
+    const QImage source = ImageOf(*pSrcBitmap);
+    QImage& target = ImageOf(*m_hDC->pBitmap);
 
-    const CRect rcDest = ToDevice(CRect{x, y, x + nWidth, y + nHeight});
-    const QPoint ptSrc = QPoint(xSrc, ySrc) - pSrcDC->GetWindowOrg();
-    const int dx = ptSrc.x() - rcDest.left;
-    const int dy = ptSrc.y() - rcDest.top;
+    const CRect rcDest = ToDevice(*this, CRect{x, y, x + nWidth, y + nHeight});
+    const CPoint ptSrcOrg = pSrcDC->GetWindowOrg();
+    const int dx = (xSrc - ptSrcOrg.x) - rcDest.left;
+    const int dy = (ySrc - ptSrcOrg.y) - rcDest.top;
     const CRect rcSourceInTarget = CRect{0, 0, source.width(), source.height()}.Offset(-dx, -dy);
     const CRect rcDo = rcDest.Intersect(rcTarget).Intersect(rcSourceInTarget);
 
@@ -92,7 +93,7 @@ bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     for (int ty = rcDo.top; ty < rcDo.bottom; ++ty) {
         for (int tx = rcDo.left; tx < rcDo.right; ++tx) {
             const std::uint32_t nSource = convert(ReadPixel(source, tx + dx, ty + dy));
-            WritePixel(target, tx, ty, Combine(dwRop, nSource, ReadPixel(target, tx, ty)));
+            WritePixel(target, tx, ty, Combine(rop, nSource, ReadPixel(target, tx, ty)));
         }
     }
     return true;

@@ -1,6 +1,6 @@
-#include "controls/dc.h"
-
 #include "controls/bitmap.h"
+#include "controls/dc.h"
+#include "controls/qt/device_context.h"
 
 #include <QPainter>
 
@@ -10,11 +10,26 @@ namespace {
 
 // A monochrome surface keeps a colour as white when it is light, as black otherwise.
 int MonochromeIndex(COLORREF crColour) {
-    const int nSum = GetRValue(crColour) + GetGValue(crColour) + GetBValue(crColour);
+    const int nSum = RedOf(crColour) + GreenOf(crColour) + BlueOf(crColour);
     return nSum >= 3 * 128 ? 1 : 0;
 }
 
 } // namespace
+
+CRect DeviceClip(const CDC& dc) {
+    const DeviceContext* pContext = dc.m_hDC;
+    if (pContext == nullptr || pContext->pBitmap == nullptr || pContext->pBitmap->IsNull()) {
+        return {};
+    }
+    const QImage& image = ImageOf(*pContext->pBitmap);
+    const CRect rcBitmap{0, 0, image.width(), image.height()};
+    return pContext->rcClip ? pContext->rcClip->Intersect(rcBitmap) : rcBitmap;
+}
+
+CRect ToDevice(const CDC& dc, const CRect& rc) {
+    const CPoint ptOrg = dc.GetWindowOrg();
+    return rc.Offset(-ptOrg.x, -ptOrg.y);
+}
 
 bool CDC::CreateCompatibleDC(CDC* /*pDC*/) {
     DeleteDC();
@@ -40,30 +55,30 @@ CBitmap* CDC::GetCurrentBitmap() const {
     return m_hDC != nullptr ? m_hDC->pBitmap : nullptr;
 }
 
-QPoint CDC::SetWindowOrg(int x, int y) {
+CPoint CDC::SetWindowOrg(int x, int y) {
     if (m_hDC == nullptr) {
         return {};
     }
-    const QPoint ptOld = m_hDC->ptWindowOrg;
-    m_hDC->ptWindowOrg = QPoint(x, y);
+    const CPoint ptOld = m_hDC->ptWindowOrg;
+    m_hDC->ptWindowOrg = CPoint{x, y};
     return ptOld;
 }
 
-QPoint CDC::GetWindowOrg() const {
-    return m_hDC != nullptr ? m_hDC->ptWindowOrg : QPoint();
+CPoint CDC::GetWindowOrg() const {
+    return m_hDC != nullptr ? m_hDC->ptWindowOrg : CPoint();
 }
 
 void CDC::GetClipBox(CRect* pRect) const {
-    const QPoint ptOrg = GetWindowOrg();
-    const CRect rcDevice = DeviceClip();
-    *pRect = rcDevice.IsRectEmpty() ? CRect{} : rcDevice.Offset(ptOrg.x(), ptOrg.y());
+    const CPoint ptOrg = GetWindowOrg();
+    const CRect rcDevice = DeviceClip(*this);
+    *pRect = rcDevice.IsRectEmpty() ? CRect{} : rcDevice.Offset(ptOrg.x, ptOrg.y);
 }
 
 void CDC::IntersectClipRect(const CRect& rc) {
     if (m_hDC == nullptr) {
         return;
     }
-    const CRect rcDevice = ToDevice(rc);
+    const CRect rcDevice = ToDevice(*this, rc);
     m_hDC->rcClip = m_hDC->rcClip ? m_hDC->rcClip->Intersect(rcDevice) : rcDevice;
 }
 
@@ -93,25 +108,25 @@ COLORREF CDC::GetTextColor() const {
     return m_hDC != nullptr ? m_hDC->crText : 0;
 }
 
-int CDC::SetBkMode(int nBkMode) {
+BkMode CDC::SetBkMode(BkMode mode) {
     if (m_hDC == nullptr) {
-        return 0;
+        return BkMode::Opaque;
     }
-    const int nOld = m_hDC->nBkMode;
-    m_hDC->nBkMode = nBkMode;
-    return nOld;
+    const BkMode old = m_hDC->bkMode;
+    m_hDC->bkMode = mode;
+    return old;
 }
 
-int CDC::GetBkMode() const {
-    return m_hDC != nullptr ? m_hDC->nBkMode : 0;
+BkMode CDC::GetBkMode() const {
+    return m_hDC != nullptr ? m_hDC->bkMode : BkMode::Opaque;
 }
 
 void CDC::FillSolidRect(const CRect& rc, COLORREF crColour) {
-    const CRect rcFill = ToDevice(rc).Intersect(DeviceClip());
+    const CRect rcFill = ToDevice(*this, rc).Intersect(DeviceClip(*this));
     if (rcFill.IsRectEmpty()) {
         return;
     }
-    QImage& image = m_hDC->pBitmap->Image();
+    QImage& image = ImageOf(*m_hDC->pBitmap);
     if (image.format() == QImage::Format_Mono) {
         const int nIndex = MonochromeIndex(crColour);
         for (int y = rcFill.top; y < rcFill.bottom; ++y) {
@@ -128,30 +143,25 @@ void CDC::FillSolidRect(const CRect& rc, COLORREF crColour) {
     }
 }
 
-void CDC::FillRect(const CRect& rc, const CBrush* pBrush) {
-    if (pBrush != nullptr && pBrush->IsCreated()) {
-        FillSolidRect(rc, pBrush->Colour());
-    }
-}
-
-int CDC::DrawText(const QString& strText, const CRect& rc, unsigned nFormat) {
-    const CRect rcClip = DeviceClip();
+int CDC::DrawTextInRect(const std::string& strUtf8, const CRect& rc, unsigned nFormat) {
+    const QString strText = QString::fromStdString(strUtf8);
+    const CRect rcClip = DeviceClip(*this);
     if (rcClip.IsRectEmpty() || m_hDC->pBitmap->IsMonochrome()) {
         return 0;
     }
-    int nFlags = (nFormat & DT_CENTER) != 0 ? Qt::AlignHCenter : Qt::AlignLeft;
-    if ((nFormat & DT_SINGLELINE) != 0) {
+    int nFlags = (nFormat & kTextCenter) != 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if ((nFormat & kTextSingleLine) != 0) {
         nFlags |= Qt::TextSingleLine;
-        nFlags |= (nFormat & DT_VCENTER) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
+        nFlags |= (nFormat & kTextVCenter) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
     } else {
         nFlags |= Qt::AlignTop | Qt::TextWordWrap;
     }
 
-    QPainter painter(&m_hDC->pBitmap->Image());
-    painter.setClipRect(rcClip.ToQRect());
+    QPainter painter(&ImageOf(*m_hDC->pBitmap));
+    painter.setClipRect(ToQRect(rcClip));
     painter.setFont(m_hDC->font);
-    const QRect rcText = ToDevice(rc).ToQRect();
-    if (m_hDC->nBkMode == OPAQUE) {
+    const QRect rcText = ToQRect(ToDevice(*this, rc));
+    if (m_hDC->bkMode == BkMode::Opaque) {
         painter.fillRect(painter.boundingRect(rcText, nFlags, strText),
                          QColor(ToQRgb(m_hDC->crBk)));
     }
@@ -159,20 +169,6 @@ int CDC::DrawText(const QString& strText, const CRect& rc, unsigned nFormat) {
     QRect rcDrawn;
     painter.drawText(rcText, nFlags, strText, &rcDrawn);
     return rcDrawn.height();
-}
-
-CRect CDC::DeviceClip() const {
-    if (m_hDC == nullptr || m_hDC->pBitmap == nullptr || m_hDC->pBitmap->IsNull()) {
-        return {};
-    }
-    const QImage& image = m_hDC->pBitmap->Image();
-    const CRect rcBitmap{0, 0, image.width(), image.height()};
-    return m_hDC->rcClip ? m_hDC->rcClip->Intersect(rcBitmap) : rcBitmap;
-}
-
-CRect CDC::ToDevice(const CRect& rc) const {
-    const QPoint ptOrg = GetWindowOrg();
-    return rc.Offset(-ptOrg.x(), -ptOrg.y());
 }
 
 } // namespace orvane

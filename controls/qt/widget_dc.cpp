@@ -1,11 +1,13 @@
-#include "controls/widget_dc.h"
+#include "controls/qt/widget_dc.h"
+
+#include "controls/qt/device_context.h"
 
 #include <QPainter>
 #include <QWidget>
 
 namespace orvane {
 
-CWidgetDC::CWidgetDC(QWidget* pWidget) : CWidgetDC(pWidget, CRect::FromQRect(pWidget->rect())) {}
+CWidgetDC::CWidgetDC(QWidget* pWidget) : CWidgetDC(pWidget, FromQRect(pWidget->rect())) {}
 
 CWidgetDC::CWidgetDC(QWidget* pWidget, const CRect& rcArea) : m_pWidget(pWidget), m_rcArea(rcArea) {
     CreateCompatibleDC(nullptr);
@@ -19,7 +21,7 @@ CWidgetDC::~CWidgetDC() {
     SelectObject(m_pOldBitmap);
     if (!m_bmpFace.IsNull()) {
         QPainter painter(m_pWidget);
-        painter.drawImage(QPoint(m_rcArea.left, m_rcArea.top), m_bmpFace.Image());
+        painter.drawImage(QPoint(m_rcArea.left, m_rcArea.top), ImageOf(m_bmpFace));
     }
 }
 
