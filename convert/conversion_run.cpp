@@ -69,8 +69,8 @@ public:
         m_summary.bCompleted = true;
         m_summary.bConverted = m_converter.m_bConverted;
         if (m_converter.m_bConverted) {
-            m_host.MessageBox(messages::kCompleteText, messages::kCompleteCaption,
-                              MessageIcon::Information);
+            m_host.ShowMessage(messages::kCompleteText, messages::kCompleteCaption,
+                               MessageIcon::Information);
         }
         return m_summary;
     }
@@ -93,8 +93,8 @@ private:
             result.outcome = FileOutcome::DataOpenFailed;
             result.strReason = data.LastError();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::DataOpenError(m_options.strDataFile),
-                              messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::DataOpenError(m_options.strDataFile),
+                               messages::kFileReadErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return Next::EndRun;
         }
@@ -126,8 +126,8 @@ private:
             result.outcome = FileOutcome::ReadWriteFailed;
             result.strReason = e.Reason();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::ReadWriteError(where, e.Reason()),
-                              messages::kFileErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::ReadWriteError(where, e.Reason()),
+                               messages::kFileErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
@@ -143,7 +143,7 @@ private:
         result.outcome = outcome;
         result.strReason = reason;
         ++m_summary.nFailed;
-        m_host.MessageBox(message, messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+        m_host.ShowMessage(message, messages::kFileReadErrorCaption, MessageIcon::Exclamation);
         m_host.OnFileDone(result);
         if (!m_options.bStopAtFirstFailure) {
             return Next::Entry;

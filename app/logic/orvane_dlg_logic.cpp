@@ -112,7 +112,7 @@ void COrvaneDlgLogic::OnConvert() {
     } catch (const std::exception& e) {
         // The run reports the failures of its files itself; this is for whatever else stops
         // it (memory, for one), which must not escape the event loop unreported.
-        host.MessageBox(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+        host.ShowMessage(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
     }
     m_services.waitPointer.SetBusy(false);
 }
@@ -130,11 +130,11 @@ void COrvaneDlgLogic::OnSelChangeDataFile(int nIndex) {
 }
 
 void COrvaneDlgLogic::OnClose() {
-    m_strDataFile = m_controls.comboDataFile.GetWindowText();
+    m_strDataFile = m_controls.comboDataFile.GetEditText();
 }
 
 std::string COrvaneDlgLogic::CurrentDataFile() const {
-    return ResolveDataFile(m_controls.comboDataFile.GetWindowText(), m_services.strProgramFolder);
+    return ResolveDataFile(m_controls.comboDataFile.GetEditText(), m_services.strProgramFolder);
 }
 
 } // namespace orvane
