@@ -24,8 +24,7 @@ std::string UpperCaseAscii(std::string text) {
 }
 
 std::string UpperCaseFileName(const std::string& sourcePath) {
-    const auto path = Utf8Path(sourcePath);
-    return Utf8String(path.parent_path() / Utf8Path(UpperCaseAscii(Utf8String(path.filename()))));
+    return FolderPart(sourcePath) + UpperCaseAscii(FileNamePart(sourcePath));
 }
 
 // One conversion run over the host's list.
@@ -161,8 +160,7 @@ private:
 } // namespace
 
 std::string GetOutputPath(const std::string& sourcePath) {
-    const auto path = Utf8Path(sourcePath);
-    const std::string upper = UpperCaseAscii(Utf8String(path.filename()));
+    const std::string upper = UpperCaseAscii(FileNamePart(sourcePath));
     std::string name;
     std::size_t from = 0;
     for (auto at = upper.find(kSifExtension); at != std::string::npos;
@@ -175,7 +173,7 @@ std::string GetOutputPath(const std::string& sourcePath) {
         return {};
     }
     name.append(upper, from);
-    return Utf8String(path.parent_path() / Utf8Path(name));
+    return FolderPart(sourcePath) + name;
 }
 
 RunSummary RunConversion(IConversionHost& host, const RunOptions& options) {

@@ -40,7 +40,7 @@ std::optional<NewPnValues> ParseDataLine(std::string_view line) {
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {
-    return Utf8String(Utf8Path(modulePath).parent_path() / "DATA.txt");
+    return FolderPart(modulePath) + "DATA.txt";
 }
 
 std::size_t CConversionTable::KeyHash::operator()(

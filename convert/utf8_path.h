@@ -18,4 +18,15 @@ inline std::string Utf8String(const std::filesystem::path& path) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+// The file name of a path ("a.sif" of "/jobs/a.sif") and what comes before it, separator
+// included ("/jobs/"). Putting another name after the folder part keeps the path's own
+// separators, where joining paths would put in the platform's preferred one.
+inline std::string FileNamePart(const std::string& path) {
+    return Utf8String(Utf8Path(path).filename());
+}
+
+inline std::string FolderPart(const std::string& path) {
+    return path.substr(0, path.size() - FileNamePart(path).size());
+}
+
 } // namespace orvane
