@@ -1,6 +1,7 @@
 #include "app/win32/orvane_dlg.h"
 
 #include "app/win32/about_dlg.h"
+#include "app/win32/dialog_placement.h"
 #include "app/win32/resource.h"
 #include "app/win32/splash.h"
 #include "controls/cis_bitmap.h"
@@ -83,6 +84,9 @@ BOOL COrvaneDlg::OnInitDialog() {
     m_pLogic = std::make_unique<COrvaneDlgLogic>(
         DlgControls{*m_pListFiles, *m_pComboDataFile, *m_pCheckKeepManufacturer, m_progressBar},
         m_services, [this] { StartDisclaimerThread(m_hInstance, m_hWnd); });
+    // The template sits at (0, 0) without a centring style: the dialog opens in the middle of
+    // the screen, before the disclaimer looks where it is.
+    CentreOnOwner(m_hWnd);
     m_pLogic->OnInitDialog();
     return TRUE; // the focus goes to the first tab stop, Select Files
 }
