@@ -1,8 +1,8 @@
 #include "app/win32/orvane_dlg.h"
 
 #include "app/win32/about_dlg.h"
-#include "app/win32/dialog_placement.h"
 #include "app/win32/resource.h"
+#include "app/win32/simple_dialog.h"
 #include "app/win32/splash.h"
 #include "controls/cis_bitmap.h"
 #include "controls/win32/device_context.h"

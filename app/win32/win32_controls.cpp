@@ -6,20 +6,30 @@
 
 namespace orvane {
 
+namespace {
+
+// The text of entry nIndex of a list box or combo box: its length with nLengthMsg, then the
+// text with nTextMsg. Both controls answer -1 (LB_ERR, CB_ERR) for an index they do not have.
+std::string ItemText(HWND hControl, UINT nLengthMsg, UINT nTextMsg, int nIndex) {
+    const LRESULT nLength = ::SendMessageW(hControl, nLengthMsg, static_cast<WPARAM>(nIndex), 0);
+    if (nLength < 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
+    const LRESULT nCopied = ::SendMessageW(hControl, nTextMsg, static_cast<WPARAM>(nIndex),
+                                           reinterpret_cast<LPARAM>(text.data()));
+    text.resize(nCopied < 0 ? 0 : static_cast<std::size_t>(nCopied));
+    return NarrowToUtf8(text);
+}
+
+} // namespace
+
 int CWin32ListBox::GetCount() const {
     return static_cast<int>(::SendMessageW(m_hList, LB_GETCOUNT, 0, 0));
 }
 
 std::string CWin32ListBox::GetText(int nIndex) const {
-    const LRESULT nLength = ::SendMessageW(m_hList, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0);
-    if (nLength == LB_ERR) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
-    const LRESULT nCopied = ::SendMessageW(m_hList, LB_GETTEXT, static_cast<WPARAM>(nIndex),
-                                           reinterpret_cast<LPARAM>(text.data()));
-    text.resize(nCopied == LB_ERR ? 0 : static_cast<std::size_t>(nCopied));
-    return NarrowToUtf8(text);
+    return ItemText(m_hList, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
 }
 
 void CWin32ListBox::AddString(const std::string& strText) {
@@ -46,16 +56,7 @@ void CWin32ComboBox::SetCurSel(int nIndex) {
 }
 
 std::string CWin32ComboBox::GetLBText(int nIndex) const {
-    const LRESULT nLength =
-        ::SendMessageW(m_hCombo, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex), 0);
-    if (nLength == CB_ERR) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
-    const LRESULT nCopied = ::SendMessageW(m_hCombo, CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
-                                           reinterpret_cast<LPARAM>(text.data()));
-    text.resize(nCopied == CB_ERR ? 0 : static_cast<std::size_t>(nCopied));
-    return NarrowToUtf8(text);
+    return ItemText(m_hCombo, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
 }
 
 std::string CWin32ComboBox::GetEditText() const {

@@ -6,29 +6,24 @@
 # orvane-convert.exe makes of them; Esc ends the program.
 #
 # Run by scripts/test-windows.sh with ORVANE_BUILD_DIR, ORVANE_WINE_RUN and DISPLAY set. Run by
-# hand, it starts an Xvfb screen of its own. Screenshots of each step land in
-# $ORVANE_BUILD_DIR/window-test/ (ORVANE_SCREENSHOTS=0 leaves them out).
+# hand without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). Screenshots of each
+# step land in $ORVANE_BUILD_DIR/window-test/ (ORVANE_SCREENSHOTS=0 leaves them out; they need
+# ImageMagick's import).
 set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${ORVANE_BUILD_DIR:-$repo/build-windows}
 wine_run=${ORVANE_WINE_RUN:-$build/wine-run}
 shots=$build/window-test
 mkdir -p "$shots"
 
-xvfb_pid=""
 app_pid=""
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-if [[ -z ${DISPLAY:-} ]]; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-    read -r _ xvfb_pid <&3
-    read -r display <&3
-    exec 3<&-
-    export DISPLAY=":$display"
-fi
 
 fail() {
     echo "FAIL: $*" >&2

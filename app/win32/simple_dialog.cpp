@@ -1,8 +1,33 @@
-#include "app/win32/dialog_placement.h"
+#include "app/win32/simple_dialog.h"
 
 #include <algorithm>
 
 namespace orvane {
+
+namespace {
+
+INT_PTR CALLBACK SimpleDialogProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    switch (nMsg) {
+    case WM_INITDIALOG:
+        if (const auto* pOnInit = reinterpret_cast<const std::function<void(HWND)>*>(lParam);
+            pOnInit != nullptr && *pOnInit) {
+            (*pOnInit)(hDlg);
+        }
+        CentreOnOwner(hDlg);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            ::EndDialog(hDlg, LOWORD(wParam));
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+} // namespace
 
 void CentreOnOwner(HWND hDlg) {
     RECT rcArea{};
@@ -25,6 +50,12 @@ void CentreOnOwner(HWND hDlg) {
     // Never above the top: the title bar must stay reachable.
     const int y = std::max(rcArea.top, rcArea.top + (rcArea.bottom - rcArea.top - cy) / 2);
     ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR RunSimpleDialog(HINSTANCE hInstance, int nTemplate, HWND hOwner,
+                        const std::function<void(HWND)>& onInit) {
+    return ::DialogBoxParamW(hInstance, MAKEINTRESOURCEW(nTemplate), hOwner, SimpleDialogProc,
+                             reinterpret_cast<LPARAM>(&onInit));
 }
 
 } // namespace orvane
