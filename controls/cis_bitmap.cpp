@@ -5,7 +5,7 @@
 namespace orvane {
 
 CCISBitmap::CCISBitmap()
-    : m_crMaskForeground(RGB(0, 0, 0)), m_crMaskBackground(RGB(255, 255, 255)) {}
+    : m_crMaskForeground(Rgb(0, 0, 0)), m_crMaskBackground(Rgb(255, 255, 255)) {}
 
 void CCISBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crColour) {
     const COLORREF crOldBack = pDC->SetBkColor(m_crMaskBackground);
@@ -25,13 +25,13 @@ void CCISBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crColour) {
 
     // The mask: 1 where the picture has the key colour, 0 elsewhere.
     dcImage.SetBkColor(crColour);
-    dcMask.BitBlt(0, 0, w, h, &dcImage, 0, 0, SRCCOPY);
+    dcMask.BitBlt(0, 0, w, h, &dcImage, 0, 0, RasterOp::SrcCopy);
 
     // ((target XOR image) AND mask) XOR image: the target where the mask is all ones, the
     // image where it is all zeros.
-    pDC->BitBlt(x, y, w, h, &dcImage, 0, 0, SRCINVERT);
-    pDC->BitBlt(x, y, w, h, &dcMask, 0, 0, SRCAND);
-    pDC->BitBlt(x, y, w, h, &dcImage, 0, 0, SRCINVERT);
+    pDC->BitBlt(x, y, w, h, &dcImage, 0, 0, RasterOp::SrcInvert);
+    pDC->BitBlt(x, y, w, h, &dcMask, 0, 0, RasterOp::SrcAnd);
+    pDC->BitBlt(x, y, w, h, &dcImage, 0, 0, RasterOp::SrcInvert);
 
     dcImage.SelectObject(pOldImageBitmap);
     dcMask.SelectObject(pOldMaskBitmap);

@@ -16,8 +16,8 @@ public:
     ~CCISBitmap() override = default;
 
     // The size of the held bitmap; 0 without one.
-    int Width() const { return Image().width(); }
-    int Height() const { return Image().height(); }
+    int Width() const { return BitmapWidth(); }
+    int Height() const { return BitmapHeight(); }
 
     // Draws the whole bitmap with its top-left corner at (x, y) of pDC, leaving every pixel of
     // crColour unpainted. pDC's text and background colours are the same afterwards.

@@ -5,8 +5,6 @@
 #include "controls/mem_dc.h"
 #include "controls/progress_scale.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,39 +13,18 @@ namespace orvane {
 
 namespace {
 
-// A drawing context on the bar's picture of its client area, as fresh as a paint context:
-// white background, black text, opaque text boxes.
-class CScreenDC : public CDC {
-public:
-    explicit CScreenDC(CBitmap& bmpScreen) {
-        CreateCompatibleDC(nullptr);
-        SelectObject(&bmpScreen);
-    }
-    ~CScreenDC() override { SelectObject(nullptr); }
-    CScreenDC(const CScreenDC&) = delete;
-    CScreenDC& operator=(const CScreenDC&) = delete;
-};
-
-LPARAM RangeParam(int nLower, int nUpper) {
+std::intptr_t RangeParam(int nLower, int nUpper) {
     const auto nLow = static_cast<std::uint32_t>(nLower) & 0xFFFFu;
     const auto nHigh = static_cast<std::uint32_t>(nUpper) & 0xFFFFu;
-    return static_cast<LPARAM>(nLow | (nHigh << 16));
-}
-
-COLORREF ButtonFace(const QWidget& widget) {
-    return FromQRgb(widget.palette().color(QPalette::Active, QPalette::Button).rgb());
+    return static_cast<std::intptr_t>(nLow | (nHigh << 16));
 }
 
 } // namespace
 
-CGradientProgressCtrl::CGradientProgressCtrl(QWidget* pParent)
-    : CProgressCtrl(pParent), m_nLower(0), m_nUpper(100), m_nStep(10), m_nPos(0),
-      m_crStart(RGB(255, 0, 0)), m_crEnd(RGB(0, 0, 255)), m_crBackground(ButtonFace(*this)),
-      m_crText(RGB(255, 255, 255)), m_bShowPercentage(false) {
-    // The paint event covers the whole widget itself; Qt must not clear it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-}
+CGradientProgressCtrl::CGradientProgressCtrl(IProgressWindow& window, COLORREF crBackground)
+    : m_window(window), m_nLower(0), m_nUpper(100), m_nStep(10), m_nPos(0),
+      m_crStart(Rgb(255, 0, 0)), m_crEnd(Rgb(0, 0, 255)), m_crBackground(crBackground),
+      m_crText(Rgb(255, 255, 255)), m_bShowPercentage(false) {}
 
 CGradientProgressCtrl::~CGradientProgressCtrl() = default;
 
@@ -55,31 +32,35 @@ void CGradientProgressCtrl::SetRange(int nLower, int nUpper) {
     m_nUpper = nUpper;
     m_nLower = nLower;
     m_nPos = nLower;
-    SendMessage(PBM_SETRANGE, 0, RangeParam(nLower, nUpper));
+    m_window.SendProgressMessage(ProgressMsg::SetRange, 0, RangeParam(nLower, nUpper));
 }
 
 void CGradientProgressCtrl::SetPos(int nPos) {
     m_nPos = nPos;
-    SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos), 0);
+    m_window.SendProgressMessage(ProgressMsg::SetPos, static_cast<std::uintptr_t>(nPos), 0);
 }
 
 void CGradientProgressCtrl::SetStep(int nStep) {
     m_nStep = nStep;
-    SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep), 0);
+    m_window.SendProgressMessage(ProgressMsg::SetStep, static_cast<std::uintptr_t>(nStep), 0);
 }
 
 void CGradientProgressCtrl::StepIt() {
     // Two's-complement addition: past the int range the position wraps instead of being
     // undefined.
     m_nPos = static_cast<int>(static_cast<unsigned>(m_nPos) + static_cast<unsigned>(m_nStep));
-    SendMessage(PBM_STEPIT, 0, 0);
+    m_window.SendProgressMessage(ProgressMsg::StepIt, 0, 0);
 }
 
 void CGradientProgressCtrl::ResetAndRepaint() {
-    CScreenDC dc(ScreenBitmap());
-    const CRect rcClient = GetClientRect();
-    PaintGradient(&dc, rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right));
-    update();
+    {
+        const std::unique_ptr<CDC> pDC = m_window.GetDC();
+        const CRect rcClient = m_window.GetClientRect();
+        if (pDC) {
+            PaintGradient(pDC.get(), rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right));
+        }
+    }
+    m_window.Invalidate();
     SetPos(0);
 }
 
@@ -88,29 +69,17 @@ void CGradientProgressCtrl::GetRange(int& nLower, int& nUpper) const {
     nUpper = m_nUpper;
 }
 
-void CGradientProgressCtrl::SetBorder(bool bBorder) {
-    m_bBorder = bBorder;
-    const int nMargin = bBorder ? 1 : 0;
-    setContentsMargins(nMargin, nMargin, nMargin, nMargin);
-}
-
-CRect CGradientProgressCtrl::GetClientRect() const {
-    const QRect rcContents = contentsRect();
-    return {0, 0, std::max(rcContents.width(), 0), std::max(rcContents.height(), 0)};
-}
-
-void CGradientProgressCtrl::OnPaint() {
-    CScreenDC dc(ScreenBitmap());
+void CGradientProgressCtrl::OnPaint(CDC* pDC) {
     if (!(m_nLower < m_nPos && m_nPos <= m_nUpper)) {
         return;
     }
-    const CRect rcClient = GetClientRect();
-    PaintGradient(&dc, rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right));
+    const CRect rcClient = m_window.GetClientRect();
+    PaintGradient(pDC, rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right));
     if (m_bShowPercentage) {
-        const QString strPercent = QString::fromStdString(PercentageText(m_nPos, m_nUpper));
-        dc.SetTextColor(m_crText);
-        dc.SetBkMode(TRANSPARENT);
-        dc.DrawText(strPercent, rcClient, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        pDC->SetTextColor(m_crText);
+        pDC->SetBkMode(BkMode::Transparent);
+        pDC->DrawTextInRect(PercentageText(m_nPos, m_nUpper), rcClient,
+                            kTextCenter | kTextVCenter | kTextSingleLine);
     }
 }
 
@@ -118,29 +87,15 @@ bool CGradientProgressCtrl::OnEraseBkgnd(CDC* /*pDC*/) {
     return true;
 }
 
-const QImage& CGradientProgressCtrl::Screen() {
-    return ScreenBitmap().Image();
-}
-
-void CGradientProgressCtrl::paintEvent(QPaintEvent* /*pEvent*/) {
-    OnPaint();
-    QPainter painter(this);
-    if (m_bBorder) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    painter.drawImage(contentsRect().topLeft(), m_bmpScreen.Image());
-}
-
 void CGradientProgressCtrl::PaintGradient(CDC* pDC, const CRect& rcClient, int nFilledWidth) {
     CMemDC memDC(pDC);
 
-    const int nStartR = GetRValue(m_crStart);
-    const int nStartG = GetGValue(m_crStart);
-    const int nStartB = GetBValue(m_crStart);
-    const int dR = GetRValue(m_crEnd) - nStartR;
-    const int dG = GetGValue(m_crEnd) - nStartG;
-    const int dB = GetBValue(m_crEnd) - nStartB;
+    const int nStartR = RedOf(m_crStart);
+    const int nStartG = GreenOf(m_crStart);
+    const int nStartB = BlueOf(m_crStart);
+    const int dR = RedOf(m_crEnd) - nStartR;
+    const int dG = GreenOf(m_crEnd) - nStartG;
+    const int dB = BlueOf(m_crEnd) - nStartB;
     const int nSteps = std::max({std::abs(dR), std::abs(dG), std::abs(dB)});
     if (nSteps == 0) {
         return; // start and end colours are equal: no bands
@@ -163,7 +118,7 @@ void CGradientProgressCtrl::PaintGradient(CDC* pDC, const CRect& rcClient, int n
         const auto nRight = static_cast<int>((i + 1) * static_cast<double>(w));
         CBrush brush;
         brush.CreateSolidBrush(
-            RGB(Channel(nStartR, i, incR), Channel(nStartG, i, incG), Channel(nStartB, i, incB)));
+            Rgb(Channel(nStartR, i, incR), Channel(nStartG, i, incG), Channel(nStartB, i, incB)));
         memDC.FillRect(CRect(nLeft, 0, nRight, rcClient.bottom), &brush);
         brush.DeleteObject();
 
@@ -176,22 +131,6 @@ void CGradientProgressCtrl::PaintGradient(CDC* pDC, const CRect& rcClient, int n
             break;
         }
     }
-}
-
-CBitmap& CGradientProgressCtrl::ScreenBitmap() {
-    const CRect rcClient = GetClientRect();
-    const QSize size(rcClient.Width(), rcClient.Height());
-    if (m_bmpScreen.Image().size() != size) {
-        QImage screen(size, QImage::Format_RGB32);
-        if (!screen.isNull()) {
-            screen.fill(palette().color(backgroundRole()));
-            if (!m_bmpScreen.IsNull()) {
-                QPainter(&screen).drawImage(0, 0, m_bmpScreen.Image());
-            }
-        }
-        m_bmpScreen.Attach(screen);
-    }
-    return m_bmpScreen;
 }
 
 } // namespace orvane

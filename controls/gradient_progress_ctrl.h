@@ -1,34 +1,51 @@
 #pragma once
 
-#include "controls/bitmap.h"
 #include "controls/colorref.h"
-#include "controls/progress_ctrl.h"
 #include "controls/rect.h"
 
-class QPaintEvent;
+#include <cstdint>
+#include <memory>
 
 namespace orvane {
 
 class CDC;
 
+// Messages of the platform's progress-bar control, with the platform's values.
+enum class ProgressMsg : unsigned {
+    SetRange = 0x0401, // lParam: lower bound low word, upper high word
+    SetPos = 0x0402,   // wParam: position
+    SetStep = 0x0404,  // wParam: step
+    StepIt = 0x0405,
+};
+
+// The window that a gradient bar paints: the platform's progress-bar control underneath,
+// which each front end provides (a Qt widget, a subclassed msctls_progress32).
+class IProgressWindow {
+public:
+    virtual ~IProgressWindow() = default;
+    // Tells the control underneath of a change; it redraws at once after a change of range or
+    // position.
+    virtual void SendProgressMessage(ProgressMsg msg, std::uintptr_t wParam,
+                                     std::intptr_t lParam) = 0;
+    // The client area: (0, 0) to (width, height).
+    virtual CRect GetClientRect() const = 0;
+    // A drawing context on the client area for drawing outside a paint.
+    virtual std::unique_ptr<CDC> GetDC() = 0;
+    // Asks for a paint of the whole client area.
+    virtual void Invalidate() = 0;
+};
+
 // The conversion progress bar: a red-to-blue gradient up to the filled width, the button-face
 // colour beyond it, and optionally the percentage in white, centred on the bar. It keeps its
 // own range, step and position, tells the control underneath of every change, and paints the
-// whole bar itself, composed off screen and copied in one piece, so it never flickers.
-//
-// The bar keeps a picture of its client area (Screen()): painting draws into that picture, and
-// the paint event shows it in one copy. A paint that draws nothing leaves the previous picture
-// on the screen; until the first one, the picture shows the parent's background.
-//
-// In a dialog: keep it as a member, give it the dialog as parent, SetBorder(true) for the
-// frame, and place it with setGeometry (the frame adds one pixel on each side to the client
-// area). Progress calls repaint it at once, also while a long operation blocks the event loop.
-class CGradientProgressCtrl : public CProgressCtrl {
-    Q_OBJECT
-
+// whole bar itself, composed off screen (CMemDC) and copied in one piece, so it never flickers.
+class CGradientProgressCtrl {
 public:
-    explicit CGradientProgressCtrl(QWidget* pParent = nullptr);
-    ~CGradientProgressCtrl() override;
+    // crBackground is the button-face colour, read once when the bar is made.
+    CGradientProgressCtrl(IProgressWindow& window, COLORREF crBackground);
+    virtual ~CGradientProgressCtrl();
+    CGradientProgressCtrl(const CGradientProgressCtrl&) = delete;
+    CGradientProgressCtrl& operator=(const CGradientProgressCtrl&) = delete;
 
     // Sets the range; the position goes to the lower bound. The control underneath is told
     // only the low 16 bits of each bound.
@@ -45,31 +62,17 @@ public:
     int GetPos() const { return m_nPos; }
     void GetRange(int& nLower, int& nUpper) const;
 
-    // A one-pixel frame around the client area, as the dialog's bar has.
-    void SetBorder(bool bBorder);
-    // The client area: (0, 0) to (width, height) inside the frame.
-    CRect GetClientRect() const;
-
-    // Paints the bar for the current position into its picture of the client area, if the
-    // position is above the lower bound and not above the upper one; otherwise leaves the
-    // picture as it is. The paint event calls it before it shows the picture.
-    void OnPaint();
+    // Paints the bar for the current position onto pDC, the paint context of the client area,
+    // if the position is above the lower bound and not above the upper one; otherwise draws
+    // nothing, so the window keeps what it showed.
+    void OnPaint(CDC* pDC);
     // Erase requests are answered without drawing, so the bar is never cleared between paints.
-    // The widget asks for no erase at all (it paints opaquely and fills no background).
     bool OnEraseBkgnd(CDC* pDC);
-
-    // What the bar shows, one pixel per client pixel.
-    const QImage& Screen();
-
-protected:
-    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void PaintGradient(CDC* pDC, const CRect& rcClient, int nFilledWidth);
-    // The picture of the client area, grown or shrunk to the client size; new parts show the
-    // parent's background.
-    CBitmap& ScreenBitmap();
 
+    IProgressWindow& m_window;
     int m_nLower;
     int m_nUpper;
     int m_nStep;
@@ -82,10 +85,6 @@ private:
 public:
     // Draw the percentage text. The conversion run switches it on; nothing switches it off.
     bool m_bShowPercentage;
-
-private:
-    bool m_bBorder = false;
-    CBitmap m_bmpScreen;
 };
 
 } // namespace orvane

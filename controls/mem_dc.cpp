@@ -20,7 +20,8 @@ CMemDC::CMemDC(CDC* pDC) : m_pTargetDC(pDC), m_bOffscreen(!pDC->m_bPrinting) {
 CMemDC::~CMemDC() {
     if (m_bOffscreen) {
         m_pTargetDC->BitBlt(m_rcBounds.left, m_rcBounds.top, m_rcBounds.Width(),
-                            m_rcBounds.Height(), this, m_rcBounds.left, m_rcBounds.top, SRCCOPY);
+                            m_rcBounds.Height(), this, m_rcBounds.left, m_rcBounds.top,
+                            RasterOp::SrcCopy);
         SelectObject(m_pOldBitmap);
     } else {
         m_hDC = nullptr;

@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QRect>
 #include <algorithm>
 
 namespace orvane {
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    constexpr bool operator==(const CPoint&) const = default;
+};
 
 // A rectangle with exclusive right and bottom edges: a client area of width w has right == w.
 struct CRect {
@@ -30,11 +35,6 @@ struct CRect {
     }
 
     constexpr bool operator==(const CRect&) const = default;
-
-    QRect ToQRect() const { return {left, top, Width(), Height()}; }
-    static CRect FromQRect(const QRect& rc) {
-        return {rc.left(), rc.top(), rc.left() + rc.width(), rc.top() + rc.height()};
-    }
 };
 
 } // namespace orvane

@@ -76,8 +76,8 @@ public:
         m_summary.bCompleted = true;
         m_summary.bConverted = m_converter.m_bConverted;
         if (m_converter.m_bConverted) {
-            m_host.MessageBox(messages::kCompleteText, messages::kCompleteCaption,
-                              MessageIcon::Information);
+            m_host.ShowMessage(messages::kCompleteText, messages::kCompleteCaption,
+                               MessageIcon::Information);
         }
         return m_summary;
     }
@@ -112,8 +112,8 @@ private:
             result.outcome = FileOutcome::DataOpenFailed;
             result.strReason = data.LastError();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::DataOpenError(m_options.strDataFile),
-                              messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::DataOpenError(m_options.strDataFile),
+                               messages::kFileReadErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
@@ -156,8 +156,8 @@ private:
             result.outcome = FileOutcome::ReadWriteFailed;
             result.strReason = e.Reason();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::ReadWriteError(where, e.Reason()),
-                              messages::kFileErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::ReadWriteError(where, e.Reason()),
+                               messages::kFileErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
@@ -195,8 +195,8 @@ private:
         result.outcome = FileOutcome::UnexpectedFailed;
         result.strReason = reason;
         ++m_summary.nFailed;
-        m_host.MessageBox(messages::UnexpectedError(result.strSource, reason),
-                          messages::kFileErrorCaption, MessageIcon::Exclamation);
+        m_host.ShowMessage(messages::UnexpectedError(result.strSource, reason),
+                           messages::kFileErrorCaption, MessageIcon::Exclamation);
         m_host.OnFileDone(result);
         return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
     }
@@ -209,7 +209,7 @@ private:
         result.outcome = outcome;
         result.strReason = reason;
         ++m_summary.nFailed;
-        m_host.MessageBox(message, caption, MessageIcon::Exclamation);
+        m_host.ShowMessage(message, caption, MessageIcon::Exclamation);
         m_host.OnFileDone(result);
         if (!m_options.bStopAtFirstFailure) {
             return Next::Entry;

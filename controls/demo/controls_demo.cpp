@@ -5,8 +5,9 @@
 //     controls-demo --grab FILE     saves the window as FILE (PNG) and quits
 
 #include "controls/cis_bitmap.h"
-#include "controls/gradient_progress_ctrl.h"
-#include "controls/widget_dc.h"
+#include "controls/qt/device_context.h"
+#include "controls/qt/qt_gradient_progress_ctrl.h"
+#include "controls/qt/widget_dc.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace orvane;
 
-constexpr COLORREF kLogoKey = RGB(236, 233, 216);
+constexpr COLORREF kLogoKey = Rgb(236, 233, 216);
 
 // A stand-in logo on the key colour: a dark frame with a diagonal band.
 QImage MakeLogo() {
@@ -40,22 +41,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         CCISBitmap bmpLogo;
-        bmpLogo.Attach(MakeLogo());
+        AttachImage(bmpLogo, MakeLogo());
         CWidgetDC dc(this);
         bmpLogo.DrawTransparent(&dc, 25, 10, kLogoKey);
     }
 };
 
 // A bar of the dialog's size.
-CGradientProgressCtrl* MakeBar(QWidget* pParent) {
-    auto* pBar = new CGradientProgressCtrl(pParent);
+CQtGradientProgressCtrl* MakeBar(QWidget* pParent) {
+    auto* pBar = new CQtGradientProgressCtrl(pParent);
     pBar->SetBorder(true);
     pBar->setFixedSize(397, 22);
     return pBar;
 }
 
 // Drives a bar as a conversion run over nFiles files does, up to position nReached.
-void Run(CGradientProgressCtrl* pBar, int nFiles, int nReached) {
+void Run(CQtGradientProgressCtrl* pBar, int nFiles, int nReached) {
     pBar->SetRange(1, nFiles);
     pBar->SetStep(1);
     pBar->m_bShowPercentage = true;
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
                  {4, 5, "after a run over 4 files: position 5 of 1 to 4"},
                  {4, 5, "Reset after that run"},
                  {4, 1, "Reset before any run"}};
-    std::vector<CGradientProgressCtrl*> bars;
+    std::vector<CQtGradientProgressCtrl*> bars;
     for (const auto& run : aRuns) {
         pLayout->addWidget(new QLabel(run.szCaption, &window));
         bars.push_back(MakeBar(&window));

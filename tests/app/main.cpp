@@ -1,4 +1,4 @@
-#include "app/resources.h"
+#include "app/qt/resources.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,24 +1,55 @@
-#include "app/resources.h"
-#include "controls/gradient_progress_ctrl.h"
-#include "dialog_fixture.h"
+#include "app/qt/orvane_dlg.h"
+#include "app/qt/resources.h"
+#include "fakes.h"
+#include "temp_dir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <gtest/gtest.h>
 
 namespace orvane::test {
 namespace {
 
-using MainDialogTest = DialogTest;
+// The Qt main dialog on fake services, initialised but never shown.
+class MainDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pDlg = std::make_unique<COrvaneDlg>(
+            DlgServices{m_messageBoxes, m_openFileDialog, m_waitPointer, m_pause, m_preferences,
+                        m_dir.File("program")},
+            [this](QWidget* pOwner) { m_disclaimerOwners.push_back(pOwner); });
+        m_pDlg->OnInitDialog();
+    }
+
+    QPushButton* Button(const char* pszText) const {
+        for (QPushButton* pButton : m_pDlg->findChildren<QPushButton*>()) {
+            if (pButton->text() == QLatin1String(pszText)) {
+                return pButton;
+            }
+        }
+        return nullptr;
+    }
+
+    TempDir m_dir;
+    CRecordingMessageBoxes m_messageBoxes;
+    CScriptedOpenFileDialog m_openFileDialog;
+    CFakeWaitPointer m_waitPointer;
+    CFakePause m_pause;
+    CIniFile m_preferences{m_dir.File("Nexwin4.ini")};
+    std::vector<QWidget*> m_disclaimerOwners;
+    std::unique_ptr<COrvaneDlg> m_pDlg;
+};
 
 TEST_F(MainDialogTest, StartsWithTheDefaultTableCheckedBoxAndTheDisclaimer) {
     EXPECT_EQ(m_pDlg->windowTitle(), QStringLiteral("Kestova Orvane"));
     ASSERT_EQ(m_pDlg->m_comboDataFile->count(), 1);
     EXPECT_EQ(m_pDlg->m_comboDataFile->itemText(0), QStringLiteral("Data.txt"));
     EXPECT_EQ(m_pDlg->m_comboDataFile->currentText(), QStringLiteral("Data.txt"));
-    EXPECT_TRUE(m_pDlg->m_strDataFile.isEmpty());
+    EXPECT_TRUE(m_pDlg->Logic().m_strDataFile.empty());
     EXPECT_TRUE(m_pDlg->m_checkKeepManufacturer->isChecked());
     EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
     EXPECT_FALSE(m_pDlg->m_checkKeepManufacturer->toolTip().isEmpty());
@@ -27,6 +58,32 @@ TEST_F(MainDialogTest, StartsWithTheDefaultTableCheckedBoxAndTheDisclaimer) {
     m_pDlg->OnInitDialog(); // a second call, as a second show would make, adds nothing
     EXPECT_EQ(m_pDlg->m_comboDataFile->count(), 1);
     EXPECT_EQ(m_disclaimerOwners, std::vector<QWidget*>{m_pDlg.get()});
+}
+
+// The buttons and the data-file box reach the dialog's logic through the widgets.
+TEST_F(MainDialogTest, ControlsDriveTheLogic) {
+    m_openFileDialog.answers.push_back(Strings{"/jobs/a.sif", "/jobs/b.sif"});
+    Button("&Select Files")->click();
+    ASSERT_EQ(m_pDlg->m_listFiles->count(), 2);
+    EXPECT_EQ(m_pDlg->m_listFiles->item(0)->text(), QStringLiteral("/jobs/b.sif"));
+
+    Button("&Reset")->click();
+    EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
+
+    m_pDlg->m_checkKeepManufacturer->setChecked(false);
+    m_pDlg->m_listFiles->addItem(QString::fromStdString(m_dir.File("missing.sif")));
+    m_dir.Write("program/DATA.txt", "header\n");
+    Button("&Convert")->click();
+    ASSERT_EQ(m_messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(m_messageBoxes.shown[0].strCaption, "File Read Error");
+    EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
+
+    emit m_pDlg->m_comboDataFile->activated(0);
+    EXPECT_EQ(m_pDlg->Logic().m_strDataFile, "Data.txt");
+    m_pDlg->m_comboDataFile->setEditText(QStringLiteral("/tables/other.txt"));
+    m_pDlg->accept();
+    EXPECT_EQ(m_pDlg->Logic().m_strDataFile, "/tables/other.txt");
+    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
 }
 
 // Template positions in dialog units turn into pixels as the platform maps them for the 8-point
@@ -70,41 +127,6 @@ TEST_F(MainDialogTest, TabOrderFollowsTheTemplateAndCloseIsTheDefaultButton) {
     }
     ASSERT_NE(pDefault, nullptr);
     EXPECT_EQ(pDefault->text(), QStringLiteral("&Close"));
-}
-
-TEST_F(MainDialogTest, ResetEmptiesTheListsAndZeroesTheBarOnly) {
-    m_pDlg->m_listFiles->addItems({QStringLiteral("/jobs/a.sif"), QStringLiteral("/jobs/b.sif")});
-    m_pDlg->m_arrNewFiles = QStringList{QStringLiteral("/jobs/b.sif")};
-    m_pDlg->m_strLastFolder = QStringLiteral("/jobs");
-    m_pDlg->m_progress->SetRange(1, 2);
-    m_pDlg->m_progress->SetPos(3);
-    m_pDlg->m_comboDataFile->setEditText(QStringLiteral("/tables/other.txt"));
-    m_pDlg->m_checkKeepManufacturer->setChecked(false);
-
-    m_pDlg->OnReset();
-
-    EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
-    EXPECT_TRUE(m_pDlg->m_arrNewFiles.isEmpty());
-    EXPECT_EQ(m_pDlg->m_progress->GetPos(), 0);
-    EXPECT_EQ(m_pDlg->m_strLastFolder, QStringLiteral("/jobs"));
-    EXPECT_EQ(m_pDlg->m_comboDataFile->currentText(), QStringLiteral("/tables/other.txt"));
-    EXPECT_FALSE(m_pDlg->m_checkKeepManufacturer->isChecked());
-    EXPECT_TRUE(m_messageBoxes.shown.empty());
-
-    m_pDlg->OnReset(); // on an empty list too: no message
-    EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
-    EXPECT_TRUE(m_messageBoxes.shown.empty());
-}
-
-TEST_F(MainDialogTest, DataFileFollowsTheSelectionAndTheTextOnClose) {
-    m_pDlg->OnSelChangeDataFile(0);
-    EXPECT_EQ(m_pDlg->m_strDataFile, QStringLiteral("Data.txt"));
-
-    m_pDlg->m_comboDataFile->setEditText(QStringLiteral("/tables/other.txt"));
-    EXPECT_EQ(m_pDlg->m_strDataFile, QStringLiteral("Data.txt")) << "typing alone changes nothing";
-    m_pDlg->accept();
-    EXPECT_EQ(m_pDlg->m_strDataFile, QStringLiteral("/tables/other.txt"));
-    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
 }
 
 TEST_F(MainDialogTest, ContextMenuOffersTheAboutBox) {

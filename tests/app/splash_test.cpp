@@ -1,4 +1,5 @@
-#include "app/splash.h"
+#include "app/logic/disclaimer_texts.h"
+#include "app/qt/splash.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,8 +23,9 @@ TEST(SplashTest, ShowsTheThreeBlocksTheAcknowledgementAndAccept) {
     CSplash splash;
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("DISCLAIMER"));
     EXPECT_EQ(LabelTexts(splash),
-              (QStringList{CSplash::ResponsibilityText(), CSplash::CapabilitiesText(),
-                           CSplash::ContactText(),
+              (QStringList{QString::fromStdString(ResponsibilityText()),
+                           QString::fromStdString(CapabilitiesText()),
+                           QString::fromStdString(ContactText()),
                            QStringLiteral("By clicking ACCEPT, you are acknowledging that you have "
                                           "read, understand, and agree to the afore mentioned "
                                           "disclaimer.")}));
@@ -44,25 +46,13 @@ TEST(SplashTest, HasNoCloseBox) {
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
 }
 
-TEST(SplashTest, TextsKeepTheirWindows1252Characters) {
-    const QString strResponsibility = CSplash::ResponsibilityText();
-    EXPECT_TRUE(strResponsibility.startsWith(
-        QStringLiteral("DISCLAIMER/USER RESPONSIBILITY:\n\n\u00B7All converted")));
-    EXPECT_TRUE(strResponsibility.contains(QStringLiteral("DVD\u2019s")));
-    EXPECT_EQ(strResponsibility.count(QLatin1Char('\n')), 16); // 17 lines
-    EXPECT_TRUE(strResponsibility.contains(QStringLiteral("\nPRODUCT DETAILS\n")));
-
-    const QString strCapabilities = CSplash::CapabilitiesText();
-    EXPECT_TRUE(strCapabilities.startsWith(QStringLiteral("CONVERTER CAPABILITIES\n")));
-    EXPECT_TRUE(strCapabilities.contains(QStringLiteral("\n\nCONVERSION RESULTS\n")));
-    EXPECT_EQ(strCapabilities.count(QLatin1Char('\n')), 26); // 27 lines, the last one empty
-
-    for (const QString& strText : {strResponsibility, strCapabilities, CSplash::ContactText()}) {
-        for (const QChar ch : strText) {
-            EXPECT_FALSE(ch.unicode() >= 0x80 && ch.unicode() < 0xA0)
-                << "undecoded Windows-1252 byte " << static_cast<int>(ch.unicode());
-        }
-    }
+// The middle dot and the right single quotation mark reach the screen as such.
+TEST(SplashTest, ShowsTheWindows1252CharactersDecoded) {
+    CSplash splash;
+    const QStringList texts = LabelTexts(splash);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("\u00B7All converted")));
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("DVD\u2019s")));
 }
 
 // Shown over the main dialog, the disclaimer keeps it from input until ACCEPT, Enter or Esc

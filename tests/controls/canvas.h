@@ -3,6 +3,7 @@
 #include "controls/bitmap.h"
 #include "controls/colorref.h"
 #include "controls/dc.h"
+#include "controls/qt/device_context.h"
 
 #include <QImage>
 
@@ -23,9 +24,9 @@ struct Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    COLORREF At(int x, int y) const { return FromQRgb(bitmap.Image().pixel(x, y)); }
-    int BitAt(int x, int y) const { return bitmap.Image().pixelIndex(x, y); }
-    void Set(int x, int y, COLORREF cr) { bitmap.Image().setPixel(x, y, ToQRgb(cr)); }
+    COLORREF At(int x, int y) const { return FromQRgb(ImageOf(bitmap).pixel(x, y)); }
+    int BitAt(int x, int y) const { return ImageOf(bitmap).pixelIndex(x, y); }
+    void Set(int x, int y, COLORREF cr) { ImageOf(bitmap).setPixel(x, y, ToQRgb(cr)); }
 };
 
 } // namespace orvane::test

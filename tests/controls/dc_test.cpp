@@ -11,15 +11,15 @@ namespace {
 
 using test::Canvas;
 
-constexpr COLORREF kPaper = RGB(10, 20, 30);
-constexpr COLORREF kInk = RGB(200, 100, 50);
+constexpr COLORREF kPaper = Rgb(10, 20, 30);
+constexpr COLORREF kInk = Rgb(200, 100, 50);
 
 TEST(DrawingContext, FreshContextHasThePlatformDefaults) {
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
-    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.GetBkColor(), Rgb(255, 255, 255));
+    EXPECT_EQ(dc.GetTextColor(), Rgb(0, 0, 0));
+    EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
     EXPECT_EQ(dc.GetCurrentBitmap(), nullptr);
     CRect rcClip{1, 1, 2, 2};
     dc.GetClipBox(&rcClip);
@@ -33,10 +33,10 @@ TEST(DrawingContext, SettersReturnThePreviousValue) {
     EXPECT_EQ(dc.SetBkColor(kInk), kPaper);
     dc.SetTextColor(kInk);
     EXPECT_EQ(dc.SetTextColor(kPaper), kInk);
-    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), OPAQUE);
-    EXPECT_EQ(dc.SetBkMode(OPAQUE), TRANSPARENT);
+    EXPECT_EQ(dc.SetBkMode(BkMode::Transparent), BkMode::Opaque);
+    EXPECT_EQ(dc.SetBkMode(BkMode::Opaque), BkMode::Transparent);
     dc.SetWindowOrg(3, 4);
-    EXPECT_EQ(dc.SetWindowOrg(0, 0), QPoint(3, 4));
+    EXPECT_EQ(dc.SetWindowOrg(0, 0), (CPoint{3, 4}));
 }
 
 TEST(DrawingContext, SelectObjectReturnsTheBitmapItReplaces) {
@@ -98,40 +98,41 @@ TEST(DrawingContext, FillRectNeedsACreatedBrush) {
 // Centred text moves by half of any change of its rectangle: widening the rectangle by 20 and
 // heightening it by 10 moves the text by exactly (10, 5).
 TEST(DrawingContext, DrawTextCentresOnTheRectangle) {
-    constexpr unsigned kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    constexpr unsigned kCentred = kTextCenter | kTextVCenter | kTextSingleLine;
     Canvas small(80, 20, kPaper);
     Canvas large(100, 30, kPaper);
     for (Canvas* pCanvas : {&small, &large}) {
         pCanvas->dc.SetTextColor(kInk);
-        pCanvas->dc.SetBkMode(TRANSPARENT);
+        pCanvas->dc.SetBkMode(BkMode::Transparent);
     }
-    ASSERT_GT(small.dc.DrawText("67%", {0, 0, 80, 20}, kCentred), 0);
-    large.dc.DrawText("67%", {0, 0, 100, 30}, kCentred);
+    ASSERT_GT(small.dc.DrawTextInRect("67%", {0, 0, 80, 20}, kCentred), 0);
+    large.dc.DrawTextInRect("67%", {0, 0, 100, 30}, kCentred);
 
-    ASSERT_NE(small.bitmap.Image(), Canvas(80, 20, kPaper).bitmap.Image()) << "no text drawn";
-    EXPECT_EQ(large.bitmap.Image().copy(10, 5, 80, 20), small.bitmap.Image());
+    ASSERT_NE(ImageOf(small.bitmap), ImageOf(Canvas(80, 20, kPaper).bitmap)) << "no text drawn";
+    EXPECT_EQ(ImageOf(large.bitmap).copy(10, 5, 80, 20), ImageOf(small.bitmap));
 }
 
-// In TRANSPARENT mode the text lands on what is there; in OPAQUE mode on a box of the
-// background colour.
+// In BkMode::Transparent mode the text lands on what is there; in BkMode::Opaque mode on a box of
+// the background colour.
 TEST(DrawingContext, DrawTextBoxFollowsTheBackgroundMode) {
-    for (const int nMode : {TRANSPARENT, OPAQUE}) {
+    for (const BkMode nMode : {BkMode::Transparent, BkMode::Opaque}) {
         Canvas canvas(80, 20, kPaper);
-        canvas.dc.SetTextColor(RGB(255, 255, 255));
+        canvas.dc.SetTextColor(Rgb(255, 255, 255));
         canvas.dc.SetBkColor(kInk);
         canvas.dc.SetBkMode(nMode);
-        canvas.dc.DrawText("13%", {0, 0, 80, 20}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        canvas.dc.DrawTextInRect("13%", {0, 0, 80, 20},
+                                 kTextCenter | kTextVCenter | kTextSingleLine);
 
         bool bText = false;
         bool bBox = false;
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 80; ++x) {
-                bText = bText || canvas.At(x, y) == RGB(255, 255, 255);
+                bText = bText || canvas.At(x, y) == Rgb(255, 255, 255);
                 bBox = bBox || canvas.At(x, y) == kInk;
             }
         }
-        EXPECT_TRUE(bText) << "mode " << nMode;
-        EXPECT_EQ(bBox, nMode == OPAQUE) << "mode " << nMode;
+        EXPECT_TRUE(bText) << "mode " << static_cast<int>(nMode);
+        EXPECT_EQ(bBox, nMode == BkMode::Opaque) << "mode " << static_cast<int>(nMode);
     }
 }
 

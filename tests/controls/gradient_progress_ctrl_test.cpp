@@ -3,7 +3,8 @@
 
 #include "controls/colorref.h"
 #include "controls/dc.h"
-#include "controls/gradient_progress_ctrl.h"
+#include "controls/qt/device_context.h"
+#include "controls/qt/qt_gradient_progress_ctrl.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -15,13 +16,13 @@
 namespace orvane {
 namespace {
 
-constexpr COLORREF kButtonFace = RGB(0x12, 0x34, 0x56);
-constexpr COLORREF kParentBackground = RGB(0x20, 0x40, 0x60);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kButtonFace = Rgb(0x12, 0x34, 0x56);
+constexpr COLORREF kParentBackground = Rgb(0x20, 0x40, 0x60);
+constexpr COLORREF kWhite = Rgb(255, 255, 255);
 constexpr int kHeight = 20;
 
 constexpr COLORREF Band(int i) {
-    return RGB(static_cast<std::uint8_t>(255 - i), 0, static_cast<std::uint8_t>(i));
+    return Rgb(static_cast<std::uint8_t>(255 - i), 0, static_cast<std::uint8_t>(i));
 }
 
 COLORREF At(const QImage& image, int x, int y) {
@@ -51,8 +52,8 @@ protected:
     }
     void TearDown() override { QApplication::setPalette(m_oldPalette); }
 
-    static std::unique_ptr<CGradientProgressCtrl> MakeBar(int nWidth) {
-        auto pBar = std::make_unique<CGradientProgressCtrl>();
+    static std::unique_ptr<CQtGradientProgressCtrl> MakeBar(int nWidth) {
+        auto pBar = std::make_unique<CQtGradientProgressCtrl>();
         pBar->resize(nWidth, kHeight);
         return pBar;
     }
@@ -70,7 +71,7 @@ private:
     QPalette m_oldPalette;
 };
 
-// With 2 pixels per band every band is visible: band i is RGB(255 - i, 0, i).
+// With 2 pixels per band every band is visible: band i is Rgb(255 - i, 0, i).
 TEST_F(GradientBar, BandsRunFromRedToBlue) {
     const QImage screen = Painted(510, 100, 100, false);
     ASSERT_EQ(screen.size(), QSize(510, kHeight));
@@ -89,8 +90,8 @@ TEST_F(GradientBar, FullBarAtTheDialogsWidthEndsOneColumnShort) {
     EXPECT_EQ(At(screen, 394, 0), kWhite);
     for (int x = 1; x < 394; ++x) {
         const COLORREF cr = At(screen, x, 0);
-        ASSERT_EQ(cr, Band(GetBValue(cr))) << "column " << x;
-        ASSERT_GE(GetBValue(cr), GetBValue(At(screen, x - 1, 0))) << "column " << x;
+        ASSERT_EQ(cr, Band(BlueOf(cr))) << "column " << x;
+        ASSERT_GE(BlueOf(cr), BlueOf(At(screen, x - 1, 0))) << "column " << x;
     }
     EXPECT_EQ(FirstUnevenRow(screen), -1);
 }
@@ -104,8 +105,8 @@ TEST_F(GradientBar, NarrowBarSkipsBandsEvenly) {
     EXPECT_EQ(At(screen, 99, 0), Band(254));
     for (int x = 1; x < 100; ++x) {
         const COLORREF cr = At(screen, x, 0);
-        ASSERT_EQ(cr, Band(GetBValue(cr))) << "column " << x;
-        const int nSkip = GetBValue(cr) - GetBValue(At(screen, x - 1, 0));
+        ASSERT_EQ(cr, Band(BlueOf(cr))) << "column " << x;
+        const int nSkip = BlueOf(cr) - BlueOf(At(screen, x - 1, 0));
         EXPECT_TRUE(nSkip == 2 || nSkip == 3) << "column " << x << " skips " << nSkip;
     }
 }
@@ -155,7 +156,7 @@ TEST_F(GradientBar, ShowsWhatLiesBeneathUntilAPositionIsInRange) {
 // Positions outside lower < position <= upper draw nothing: the previous picture stays.
 struct OutOfRangeCase {
     const char* szName;
-    std::function<void(CGradientProgressCtrl&)> apply;
+    std::function<void(CQtGradientProgressCtrl&)> apply;
 };
 void PrintTo(const OutOfRangeCase& c, std::ostream* pOut) {
     *pOut << c.szName;
@@ -181,10 +182,10 @@ TEST_P(GradientBarOutOfRange, KeepsThePreviousPicture) {
 INSTANTIATE_TEST_SUITE_P(
     GradientBar, GradientBarOutOfRange,
     ::testing::Values(
-        OutOfRangeCase{"AtTheLowerBound", [](CGradientProgressCtrl& bar) { bar.SetRange(1, 4); }},
-        OutOfRangeCase{"BelowTheLowerBound", [](CGradientProgressCtrl& bar) { bar.SetPos(-1); }},
+        OutOfRangeCase{"AtTheLowerBound", [](CQtGradientProgressCtrl& bar) { bar.SetRange(1, 4); }},
+        OutOfRangeCase{"BelowTheLowerBound", [](CQtGradientProgressCtrl& bar) { bar.SetPos(-1); }},
         OutOfRangeCase{"StepsPastTheUpperBound",
-                       [](CGradientProgressCtrl& bar) {
+                       [](CQtGradientProgressCtrl& bar) {
                            bar.SetRange(1, 3);
                            bar.SetStep(1);
                            for (int i = 0; i < 3; ++i) {
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }
                        }},
         OutOfRangeCase{"RunOverOneFile",
-                       [](CGradientProgressCtrl& bar) {
+                       [](CQtGradientProgressCtrl& bar) {
                            bar.SetRange(1, 1);
                            bar.SetStep(1);
                            bar.StepIt();
@@ -218,17 +219,17 @@ TEST_P(GradientBarPercentage, IsDrawnInWhiteCentredOnTheBar) {
     const QImage withText = Painted(395, c.nPos, c.nUpper, true);
 
     CBitmap expected;
-    expected.Attach(Painted(395, c.nPos, c.nUpper, false));
-    ASSERT_NE(withText, expected.Image()) << "no text drawn";
+    AttachImage(expected, Painted(395, c.nPos, c.nUpper, false));
+    ASSERT_NE(withText, ImageOf(expected)) << "no text drawn";
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&expected);
     dc.SetTextColor(kWhite);
-    dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(c.szText, {0, 0, 395, kHeight}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.DrawTextInRect(c.szText, {0, 0, 395, kHeight}, kTextCenter | kTextVCenter | kTextSingleLine);
     dc.SelectObject(nullptr);
 
-    EXPECT_EQ(withText, expected.Image());
+    EXPECT_EQ(withText, ImageOf(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(GradientBar, GradientBarPercentage,
@@ -244,7 +245,7 @@ TEST_F(GradientBar, TellsTheControlUnderneathOnlyTheLow16BitsOfTheRange) {
     EXPECT_EQ(nLower, -1);
     EXPECT_EQ(nUpper, 0x11170);
     EXPECT_EQ(pBar->GetPos(), -1);
-    EXPECT_EQ(pBar->LastMessage().nMsg, PBM_SETRANGE);
+    EXPECT_EQ(pBar->LastMessage().msg, ProgressMsg::SetRange);
     EXPECT_EQ(pBar->LastMessage().wParam, 0u);
     EXPECT_EQ(pBar->LastMessage().lParam, 0x1170FFFF);
 }
@@ -253,16 +254,16 @@ TEST_F(GradientBar, StepItGrowsWithoutLimit) {
     auto pBar = MakeBar(100);
     pBar->SetRange(1, 3);
     pBar->SetStep(2);
-    EXPECT_EQ(pBar->LastMessage().nMsg, PBM_SETSTEP);
+    EXPECT_EQ(pBar->LastMessage().msg, ProgressMsg::SetStep);
     EXPECT_EQ(pBar->LastMessage().wParam, 2u);
     for (int i = 0; i < 4; ++i) {
         pBar->StepIt();
     }
     EXPECT_EQ(pBar->GetPos(), 9);
-    EXPECT_EQ(pBar->LastMessage().nMsg, PBM_STEPIT);
+    EXPECT_EQ(pBar->LastMessage().msg, ProgressMsg::StepIt);
 
     pBar->SetPos(7);
-    EXPECT_EQ(pBar->LastMessage().nMsg, PBM_SETPOS);
+    EXPECT_EQ(pBar->LastMessage().msg, ProgressMsg::SetPos);
     EXPECT_EQ(pBar->LastMessage().wParam, 7u);
 }
 
@@ -292,7 +293,7 @@ TEST_F(GradientBar, FollowsAConversionRunOnScreen) {
 
 // The paint event shows the bar's picture unchanged inside its frame.
 TEST_F(GradientBar, PaintEventShowsThePictureInsideTheFrame) {
-    auto pBar = std::make_unique<CGradientProgressCtrl>();
+    auto pBar = std::make_unique<CQtGradientProgressCtrl>();
     pBar->SetBorder(true);
     pBar->resize(397, kHeight + 2);
     ASSERT_EQ(pBar->GetClientRect(), CRect(0, 0, 395, kHeight));

@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "controls/mem_dc.h"
+#include "controls/qt/device_context.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@ namespace {
 
 using test::Canvas;
 
-constexpr COLORREF kBefore = RGB(50, 60, 70);
-constexpr COLORREF kTargetBk = RGB(0x11, 0x22, 0x33);
-constexpr COLORREF kInk = RGB(240, 10, 10);
+constexpr COLORREF kBefore = Rgb(50, 60, 70);
+constexpr COLORREF kTargetBk = Rgb(0x11, 0x22, 0x33);
+constexpr COLORREF kInk = Rgb(240, 10, 10);
 
 TEST(MemDC, DrawingReachesTheTargetOnlyWhenDestroyed) {
     Canvas target(8, 4, kBefore);
@@ -53,7 +54,7 @@ TEST(MemDC, ClipBoxAwayFromTheOrigin) {
         CRect rcBounds;
         memDC.GetClipBox(&rcBounds);
         EXPECT_EQ(rcBounds, CRect(100, 2, 200, 8));
-        const QImage& surface = memDC.GetCurrentBitmap()->Image();
+        const QImage& surface = ImageOf(*memDC.GetCurrentBitmap());
         EXPECT_EQ(surface.size(), QSize(100, 6));
 
         memDC.FillSolidRect({0, 0, 101, 10}, kInk); // reaches into the box by one column
@@ -85,7 +86,7 @@ TEST(MemDC, EmptyClipBoxLeavesTheTargetUnchanged) {
 TEST(MemDC, PrintingTargetIsDrawnOnDirectlyAndSurvives) {
     Canvas target(4, 4, kBefore);
     target.dc.m_bPrinting = true;
-    const HDC hTarget = target.dc.m_hDC;
+    const DcHandle hTarget = target.dc.m_hDC;
     {
         CMemDC memDC(&target.dc);
         EXPECT_TRUE(memDC.m_bPrinting);

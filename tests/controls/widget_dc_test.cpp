@@ -1,7 +1,8 @@
 // Drawing on a widget's face from its paint event, as the main dialog draws its logo.
 
 #include "controls/cis_bitmap.h"
-#include "controls/widget_dc.h"
+#include "controls/qt/device_context.h"
+#include "controls/qt/widget_dc.h"
 
 #include <QPaintEvent>
 #include <QPalette>
@@ -11,9 +12,9 @@
 namespace orvane {
 namespace {
 
-constexpr COLORREF kKey = RGB(236, 233, 216);
-constexpr COLORREF kFace = RGB(0x30, 0x60, 0x90);
-constexpr COLORREF kLogo = RGB(200, 0, 0);
+constexpr COLORREF kKey = Rgb(236, 233, 216);
+constexpr COLORREF kFace = Rgb(0x30, 0x60, 0x90);
+constexpr COLORREF kLogo = Rgb(200, 0, 0);
 
 // A face with a 3 x 2 logo at (5, 4) whose middle column is the key colour.
 class LogoFace : public QWidget {
@@ -24,7 +25,7 @@ protected:
         logo.setPixel(1, 0, ToQRgb(kKey));
         logo.setPixel(1, 1, ToQRgb(kKey));
         CCISBitmap bmpLogo;
-        bmpLogo.Attach(logo);
+        AttachImage(bmpLogo, logo);
         CWidgetDC dc(this, {5, 4, 8, 6});
         bmpLogo.DrawTransparent(&dc, 5, 4, kKey);
         dc.FillSolidRect({0, 0, 2, 2}, kLogo); // outside the area: lost

@@ -47,8 +47,8 @@ public:
         positions.push_back(pos);
     }
     void ShowPercentage() override { bPercentage = true; }
-    void MessageBox(const std::string& text, const std::string& caption,
-                    MessageIcon icon) override {
+    void ShowMessage(const std::string& text, const std::string& caption,
+                     MessageIcon icon) override {
         messages.push_back({text, caption, icon});
     }
     void SetBusyPointer(bool bBusy) override { bBusyPointer = bBusy; }

@@ -134,7 +134,7 @@ public:
     void SetStep(int) override {}
     void StepIt() override {}
     void ShowPercentage() override {}
-    void MessageBox(const std::string& text, const std::string&, MessageIcon) override {
+    void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
         messages.push_back(text);
     }
     void SetBusyPointer(bool) override {}

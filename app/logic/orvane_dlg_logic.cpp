@@ -1,0 +1,140 @@
+#include "app/logic/orvane_dlg_logic.h"
+
+#include "app/logic/data_file_choice.h"
+#include "app/logic/dialog_host.h"
+#include "app/logic/texts.h"
+#include "convert/conversion_run.h"
+#include "convert/messages.h"
+
+namespace orvane {
+
+namespace {
+
+OpenFileRequest SifRequest(const std::string& strStartFolder) {
+    OpenFileRequest request;
+    request.strTitle = texts::kOpenTitle;
+    request.filters = {
+        {texts::kSifFilter, texts::kSifPattern},
+        {texts::kAllFilter, texts::kAllPattern},
+    };
+    request.strStartFolder = strStartFolder;
+    request.bMultiSelect = true;
+    return request;
+}
+
+// The part of a path before its last separator; empty without one. Both separators count:
+// the Windows dialog returns backslashes, Unix-like systems slashes.
+std::string FolderOf(const std::string& strPath) {
+    const std::size_t nSlash = strPath.find_last_of("/\\");
+    return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash);
+}
+
+bool IsListed(const IListBox& list, const std::string& strPath) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.GetText(i) == strPath) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+COrvaneDlgLogic::COrvaneDlgLogic(const DlgControls& controls, const DlgServices& services,
+                                 std::function<void()> showDisclaimer)
+    : m_controls(controls), m_services(services), m_showDisclaimer(std::move(showDisclaimer)) {}
+
+void COrvaneDlgLogic::OnInitDialog() {
+    if (m_bInitialised) {
+        return;
+    }
+    m_bInitialised = true;
+    // The single entry, selected without a selection-change notification: m_strDataFile stays
+    // empty until the user picks an entry.
+    m_controls.comboDataFile.AddString(texts::kDefaultDataFile);
+    m_controls.comboDataFile.SetCurSel(0);
+    m_controls.checkKeepManufacturer.SetCheck(true);
+    if (m_showDisclaimer) {
+        m_showDisclaimer();
+    }
+}
+
+// Adds the files the user picks to the list. A path that is listed already, exactly as it is
+// spelt, is not added again; the user is told, one warning per file, before any new file
+// appears. The new files go to the end of the list, the last one picked first.
+void COrvaneDlgLogic::OnSelectFiles() {
+    m_controls.progress.SetPos(0);
+    m_controls.progress.ResetAndRepaint();
+
+    std::string strStartFolder =
+        m_services.preferences.GetString(texts::kPreferencesSection, texts::kFilesDirectoryKey, "");
+    // The platform's own choice, for a dialog without a starting folder, is the folder of the
+    // program's last selection; not every platform's dialog remembers it, so the dialog does.
+    if (strStartFolder.empty()) {
+        strStartFolder = m_strLastFolder;
+    }
+
+    const std::optional<std::vector<std::string>> chosen =
+        m_services.openFileDialog.GetOpenFileNames(SifRequest(strStartFolder));
+    if (!chosen) {
+        return;
+    }
+
+    m_arrNewFiles.clear();
+    for (const std::string& strPath : *chosen) {
+        if (IsListed(m_controls.listFiles, strPath)) {
+            m_services.messageBoxes.Show(texts::kDuplicatePrefix + strPath +
+                                             texts::kDuplicateSuffix,
+                                         texts::kDuplicateCaption, MessageIcon::Exclamation);
+        } else {
+            m_arrNewFiles.insert(m_arrNewFiles.begin(), strPath);
+        }
+    }
+
+    for (const std::string& strPath : m_arrNewFiles) {
+        m_controls.listFiles.AddString(strPath);
+    }
+    if (!m_arrNewFiles.empty()) {
+        m_strLastFolder = FolderOf(chosen->back());
+    }
+}
+
+// Converts the listed files, one after the other, against the table the data-file box names;
+// the run itself reports failures and the result.
+void COrvaneDlgLogic::OnConvert() {
+    CDialogConversionHost host(m_controls.listFiles, m_controls.progress, m_services.messageBoxes,
+                               m_services.waitPointer, m_services.pause);
+    RunOptions options;
+    options.strDataFile = CurrentDataFile();
+    options.bKeepManufacturer = m_controls.checkKeepManufacturer.GetCheck();
+    try {
+        RunConversion(host, options);
+    } catch (const std::exception& e) {
+        // The run reports the failures of its files itself; this is for whatever else stops
+        // it (memory, for one), which must not escape the event loop unreported.
+        host.ShowMessage(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+    }
+    m_services.waitPointer.SetBusy(false);
+}
+
+void COrvaneDlgLogic::OnReset() {
+    m_arrNewFiles.clear();
+    m_controls.listFiles.ResetContent();
+    m_controls.progress.ResetAndRepaint();
+}
+
+void COrvaneDlgLogic::OnSelChangeDataFile(int nIndex) {
+    if (nIndex >= 0) {
+        m_strDataFile = m_controls.comboDataFile.GetLBText(nIndex);
+    }
+}
+
+void COrvaneDlgLogic::OnClose() {
+    m_strDataFile = m_controls.comboDataFile.GetEditText();
+}
+
+std::string COrvaneDlgLogic::CurrentDataFile() const {
+    return ResolveDataFile(m_controls.comboDataFile.GetEditText(), m_services.strProgramFolder);
+}
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/logic/dialog_controls.h"
+#include "app/logic/platform.h"
+#include "app/logic/private_profile.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The main dialog's controls, as the front end has made them.
+struct DlgControls {
+    IListBox& listFiles;
+    IComboBox& comboDataFile;
+    ICheckBox& checkKeepManufacturer;
+    IProgressBar& progress;
+};
+
+// Everything the main dialog takes from outside: the platform services, the preferences and
+// the folder of the program. The program wires up the real ones; tests
+// pass fakes and temporary folders.
+struct DlgServices {
+    IMessageBoxes& messageBoxes;
+    IOpenFileDialog& openFileDialog;
+    IWaitPointer& waitPointer;
+    IPause& pause;
+    IPrivateProfile& preferences; // holds the preferred folder of the file selection
+    std::string strProgramFolder; // where the default conversion table lies (UTF-8)
+};
+
+// What the main dialog does, whatever toolkit shows it: picking SIF files, converting them
+// against the chosen conversion table while the bar shows the progress, resetting the list,
+// and the data-file box. Each front end calls these handlers from its own controls'
+// notifications.
+class COrvaneDlgLogic {
+public:
+    // showDisclaimer brings up the disclaimer over the dialog; may be empty.
+    COrvaneDlgLogic(const DlgControls& controls, const DlgServices& services,
+                    std::function<void()> showDisclaimer);
+
+    // Fills in the controls and brings up the disclaimer; does anything only the first time.
+    void OnInitDialog();
+
+    // Adds the files the user picks to the list: see the definition.
+    void OnSelectFiles();
+    // Converts the listed files against the table the data-file box names.
+    void OnConvert();
+    // Empties the list and the staging array and sets the bar back to 0.
+    void OnReset();
+    // The user picked entry nIndex of the data-file box's list.
+    void OnSelChangeDataFile(int nIndex);
+    // The dialog ends through Close: it keeps the data-file box's text.
+    void OnClose();
+
+    // The data file that a conversion reads: the one the data-file box names now.
+    std::string CurrentDataFile() const;
+
+    // Folder of the files accepted by the latest selection; the open-file dialog starts there
+    // when the preferences name no folder.
+    std::string m_strLastFolder;
+    // The latest selection's accepted paths, newest first.
+    std::vector<std::string> m_arrNewFiles;
+    // The data-file box's selection, and its text once the dialog ended through Close.
+    std::string m_strDataFile;
+
+private:
+    DlgControls m_controls;
+    DlgServices m_services;
+    std::function<void()> m_showDisclaimer;
+    bool m_bInitialised = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "convert/conversion_host.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The services of the windowing system that the dialog's commands rely on, each owned by the
+// main dialog's window. Every front end implements them on its own toolkit; the tests script
+// and record them, so that every command runs headless. Texts and paths are UTF-8.
+
+// Modal message boxes with an OK button, owned by the main dialog.
+class IMessageBoxes {
+public:
+    virtual ~IMessageBoxes() = default;
+    virtual void Show(const std::string& strText, const std::string& strCaption,
+                      MessageIcon icon) = 0;
+};
+
+// One entry of an open-file dialog's type list: the text shown and the pattern it stands for.
+struct FileFilter {
+    std::string strText;
+    std::string strPattern;
+    bool operator==(const FileFilter&) const = default;
+};
+
+struct OpenFileRequest {
+    std::string strTitle;
+    std::vector<FileFilter> filters; // the first is chosen at start
+    std::string strStartFolder;      // empty: the platform's own choice
+    bool bMultiSelect = false;
+};
+
+// The modal open-file dialog. Returns the full paths of the chosen files in the order the dialog
+// reports them, or nothing when the user cancelled.
+class IOpenFileDialog {
+public:
+    virtual ~IOpenFileDialog() = default;
+    virtual std::optional<std::vector<std::string>>
+    GetOpenFileNames(const OpenFileRequest& request) = 0;
+};
+
+// The mouse pointer over the whole program.
+class IWaitPointer {
+public:
+    virtual ~IWaitPointer() = default;
+    virtual void SetBusy(bool bBusy) = 0;
+};
+
+// A pause of the calling thread.
+class IPause {
+public:
+    virtual ~IPause() = default;
+    virtual void Sleep(int nMilliseconds) = 0;
+};
+
+} // namespace orvane

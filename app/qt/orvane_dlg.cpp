@@ -1,0 +1,166 @@
+#include "app/qt/orvane_dlg.h"
+
+#include "app/logic/texts.h"
+#include "app/qt/about_dlg.h"
+#include "app/qt/dialog_units.h"
+#include "app/qt/resources.h"
+#include "controls/cis_bitmap.h"
+#include "controls/qt/device_context.h"
+#include "controls/qt/widget_dc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace orvane {
+
+namespace {
+
+// Where the logo sits in the client area, and its background colour, which the dialog's face
+// replaces.
+constexpr int kLogoX = 25;
+constexpr int kLogoY = 385;
+constexpr COLORREF kLogoKey = Rgb(236, 233, 216);
+
+QString Text(const char* pszText) {
+    return QString::fromLatin1(pszText);
+}
+
+QLabel* AddLabel(QWidget* pParent, const char* pszText, const QRect& rect,
+                 Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* pLabel = new QLabel(Text(pszText), pParent);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setAlignment(alignment | Qt::AlignTop);
+    pLabel->setGeometry(rect);
+    return pLabel;
+}
+
+QPushButton* AddButton(QWidget* pParent, const char* pszText, const QRect& rect) {
+    auto* pButton = new QPushButton(Text(pszText), pParent);
+    pButton->setGeometry(rect);
+    return pButton;
+}
+
+} // namespace
+
+COrvaneDlg::COrvaneDlg(const DlgServices& services, std::function<void(QWidget*)> showDisclaimer,
+                       QWidget* pParent)
+    : QDialog(pParent), m_showDisclaimer(std::move(showDisclaimer)) {
+    setWindowTitle(Text(texts::kMainCaption));
+    // Caption and close box, no minimize or maximize box; the size is fixed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    ApplyDialogFont(this);
+    setFixedSize(MapDialogSize(279, 318));
+    CreateControls();
+
+    m_pListAdapter = std::make_unique<CQtListBox>(*m_listFiles);
+    m_pComboAdapter = std::make_unique<CQtComboBox>(*m_comboDataFile);
+    m_pCheckAdapter = std::make_unique<CQtCheckBox>(*m_checkKeepManufacturer);
+    m_pProgressAdapter = std::make_unique<CProgressBarOf<CQtGradientProgressCtrl>>(*m_progress);
+    m_pLogic = std::make_unique<COrvaneDlgLogic>(
+        DlgControls{*m_pListAdapter, *m_pComboAdapter, *m_pCheckAdapter, *m_pProgressAdapter},
+        services, [this] {
+            if (m_showDisclaimer) {
+                m_showDisclaimer(this);
+            }
+        });
+}
+
+COrvaneDlg::~COrvaneDlg() = default;
+
+// The controls in the order of the dialog's tab stops, which is the order they are created in.
+void COrvaneDlg::CreateControls() {
+    QPushButton* pSelect = AddButton(this, texts::kSelectFiles, MapDialogRect(7, 6, 63, 22));
+    QPushButton* pConvert = AddButton(this, texts::kConvert, MapDialogRect(134, 257, 63, 22));
+    QPushButton* pReset = AddButton(this, texts::kReset, MapDialogRect(201, 257, 63, 22));
+    QPushButton* pClose = AddButton(this, texts::kClose, MapDialogRect(134, 283, 131, 22));
+    pClose->setDefault(true);
+
+    AddLabel(this, texts::kFilesLabel, MapDialogRect(7, 41, 78, 8));
+
+    m_listFiles = new QListWidget(this);
+    m_listFiles->setGeometry(MapDialogRect(7, 50, 265, 165));
+    m_listFiles->setSortingEnabled(false); // entries stay in the order they were added
+    m_listFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_listFiles->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    m_progress = new CQtGradientProgressCtrl(this);
+    m_progress->SetBorder(true); // a 397-pixel control with a 395-pixel client area
+    m_progress->setGeometry(MapDialogRect(7, 215, 265, 14));
+
+    AddLabel(this, texts::kZeroPercent, MapDialogRect(8, 230, 10, 8));
+    AddLabel(this, texts::kHundredPercent, MapDialogRect(255, 230, 17, 8));
+
+    m_comboDataFile = new QComboBox(this);
+    m_comboDataFile->setEditable(true);
+    m_comboDataFile->setInsertPolicy(QComboBox::NoInsert); // typing names a table, adds none
+    const QRect rcCombo = MapDialogRect(183, 6, 59, 65);   // 65 units with the drop-down list
+    m_comboDataFile->setGeometry(rcCombo.x(), rcCombo.y(), rcCombo.width(),
+                                 m_comboDataFile->sizeHint().height());
+    m_comboDataFile->setToolTip(Text(texts::kDataFileTip));
+
+    AddLabel(this, texts::kDataFileLabel, MapDialogRect(122, 9, 56, 10), Qt::AlignHCenter);
+
+    m_checkKeepManufacturer = new QCheckBox(Text(texts::kKeepManufacturer), this);
+    m_checkKeepManufacturer->setGeometry(MapDialogRect(173, 39, 99, 10));
+    m_checkKeepManufacturer->setToolTip(Text(texts::kKeepManufacturerTip));
+
+    connect(pSelect, &QPushButton::clicked, this, [this] { m_pLogic->OnSelectFiles(); });
+    connect(pConvert, &QPushButton::clicked, this, [this] { m_pLogic->OnConvert(); });
+    connect(pReset, &QPushButton::clicked, this, [this] { m_pLogic->OnReset(); });
+    connect(m_comboDataFile, &QComboBox::activated, this,
+            [this](int nIndex) { m_pLogic->OnSelChangeDataFile(nIndex); });
+    connect(pClose, &QPushButton::clicked, this, &COrvaneDlg::accept);
+}
+
+void COrvaneDlg::showEvent(QShowEvent* pEvent) {
+    OnInitDialog();
+    QDialog::showEvent(pEvent);
+}
+
+void COrvaneDlg::OnInitDialog() {
+    m_pLogic->OnInitDialog();
+}
+
+void COrvaneDlg::accept() {
+    m_pLogic->OnClose();
+    QDialog::accept();
+}
+
+void COrvaneDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+QMenu* COrvaneDlg::CreateContextMenu() {
+    auto* pMenu = new QMenu(this);
+    QAction* pAbout = pMenu->addAction(Text(texts::kAboutItem));
+    connect(pAbout, &QAction::triggered, this, &COrvaneDlg::OnAbout);
+    return pMenu;
+}
+
+void COrvaneDlg::contextMenuEvent(QContextMenuEvent* pEvent) {
+    QMenu* pMenu = CreateContextMenu();
+    pMenu->setAttribute(Qt::WA_DeleteOnClose);
+    pMenu->popup(pEvent->globalPos());
+}
+
+// The logo is drawn on the dialog's face on every paint, its background left out so that the
+// face shows through.
+void COrvaneDlg::paintEvent(QPaintEvent* pEvent) {
+    QDialog::paintEvent(pEvent);
+    CCISBitmap bmpLogo;
+    if (LoadImageFile(bmpLogo, kLogoResource)) {
+        CWidgetDC dc(this,
+                     CRect(kLogoX, kLogoY, kLogoX + bmpLogo.Width(), kLogoY + bmpLogo.Height()));
+        bmpLogo.DrawTransparent(&dc, kLogoX, kLogoY, kLogoKey);
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/logic/platform.h"
+
+class QWidget;
+
+namespace orvane {
+
+// The platform services of the real program, on Qt Widgets. The message boxes and the
+// open-file dialog are owned by the window given with SetOwner (the main dialog).
+
+class CQtMessageBoxes : public IMessageBoxes {
+public:
+    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
+    void Show(const std::string& strText, const std::string& strCaption, MessageIcon icon) override;
+
+private:
+    QWidget* m_pOwner = nullptr;
+};
+
+// Qt's own file dialog rather than the desktop's: its type filters match names ignoring letter
+// case, so "*.sif" also lists ORDER.SIF and Order.Sif as the design package writes them. A
+// starting folder given as a Windows drive path is looked for in the Wine prefix.
+class CQtOpenFileDialog : public IOpenFileDialog {
+public:
+    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
+    std::optional<std::vector<std::string>>
+    GetOpenFileNames(const OpenFileRequest& request) override;
+
+private:
+    QWidget* m_pOwner = nullptr;
+};
+
+// The wait cursor over the whole program. Qt stacks override cursors, so only a change of state
+// touches it: the run may ask for the busy pointer once per file.
+class CQtWaitPointer : public IWaitPointer {
+public:
+    ~CQtWaitPointer() override;
+    void SetBusy(bool bBusy) override;
+
+private:
+    bool m_bBusy = false;
+};
+
+// Waits while the windows keep painting: pending paint and timer events are handled, user input
+// is not, so no command can start during the pause.
+class CQtPause : public IPause {
+public:
+    void Sleep(int nMilliseconds) override;
+};
+
+} // namespace orvane

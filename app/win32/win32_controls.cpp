@@ -1,0 +1,82 @@
+#include "app/win32/win32_controls.h"
+
+#include "convert/wide_string_win32.h"
+
+#include <string>
+
+namespace orvane {
+
+namespace {
+
+// The text of entry nIndex of a list box or combo box: its length with nLengthMsg, then the
+// text with nTextMsg. Both controls answer -1 (LB_ERR, CB_ERR) for an index they do not have.
+std::string ItemText(HWND hControl, UINT nLengthMsg, UINT nTextMsg, int nIndex) {
+    const LRESULT nLength = ::SendMessageW(hControl, nLengthMsg, static_cast<WPARAM>(nIndex), 0);
+    if (nLength < 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
+    const LRESULT nCopied = ::SendMessageW(hControl, nTextMsg, static_cast<WPARAM>(nIndex),
+                                           reinterpret_cast<LPARAM>(text.data()));
+    text.resize(nCopied < 0 ? 0 : static_cast<std::size_t>(nCopied));
+    return NarrowToUtf8(text);
+}
+
+} // namespace
+
+int CWin32ListBox::GetCount() const {
+    return static_cast<int>(::SendMessageW(m_hList, LB_GETCOUNT, 0, 0));
+}
+
+std::string CWin32ListBox::GetText(int nIndex) const {
+    return ItemText(m_hList, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
+}
+
+void CWin32ListBox::AddString(const std::string& strText) {
+    const std::wstring text = WidenUtf8(strText);
+    ::SendMessageW(m_hList, LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                   reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CWin32ListBox::DeleteString(int nIndex) {
+    ::SendMessageW(m_hList, LB_DELETESTRING, static_cast<WPARAM>(nIndex), 0);
+}
+
+void CWin32ListBox::ResetContent() {
+    ::SendMessageW(m_hList, LB_RESETCONTENT, 0, 0);
+}
+
+void CWin32ComboBox::AddString(const std::string& strText) {
+    const std::wstring text = WidenUtf8(strText);
+    ::SendMessageW(m_hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CWin32ComboBox::SetCurSel(int nIndex) {
+    ::SendMessageW(m_hCombo, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+}
+
+std::string CWin32ComboBox::GetLBText(int nIndex) const {
+    return ItemText(m_hCombo, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
+}
+
+std::string CWin32ComboBox::GetEditText() const {
+    return WindowTextOf(m_hCombo);
+}
+
+bool CWin32CheckBox::GetCheck() const {
+    return ::SendMessageW(m_hCheck, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void CWin32CheckBox::SetCheck(bool bChecked) {
+    ::SendMessageW(m_hCheck, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::string WindowTextOf(HWND hWnd) {
+    const int nLength = ::GetWindowTextLengthW(hWnd);
+    std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
+    const int nCopied = ::GetWindowTextW(hWnd, text.data(), nLength + 1);
+    text.resize(static_cast<std::size_t>(nCopied));
+    return NarrowToUtf8(text);
+}
+
+} // namespace orvane

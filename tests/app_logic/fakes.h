@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/logic/dialog_controls.h"
+#include "app/logic/platform.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+using Strings = std::vector<std::string>;
+
+// The controls of the main dialog, as plain data.
+
+class CFakeListBox : public IListBox {
+public:
+    int GetCount() const override { return static_cast<int>(entries.size()); }
+    std::string GetText(int nIndex) const override {
+        return nIndex >= 0 && nIndex < GetCount() ? entries[static_cast<std::size_t>(nIndex)]
+                                                  : std::string();
+    }
+    void AddString(const std::string& strText) override { entries.push_back(strText); }
+    void DeleteString(int nIndex) override {
+        if (nIndex >= 0 && nIndex < GetCount()) {
+            entries.erase(entries.begin() + nIndex);
+        }
+    }
+    void ResetContent() override { entries.clear(); }
+
+    Strings entries;
+};
+
+class CFakeComboBox : public IComboBox {
+public:
+    void AddString(const std::string& strText) override { items.push_back(strText); }
+    void SetCurSel(int nIndex) override { strEdit = items.at(static_cast<std::size_t>(nIndex)); }
+    std::string GetLBText(int nIndex) const override {
+        return items.at(static_cast<std::size_t>(nIndex));
+    }
+    std::string GetEditText() const override { return strEdit; }
+
+    Strings items;
+    std::string strEdit; // what the edit field shows
+};
+
+class CFakeCheckBox : public ICheckBox {
+public:
+    bool GetCheck() const override { return bChecked; }
+    void SetCheck(bool bNowChecked) override { bChecked = bNowChecked; }
+    bool bChecked = false;
+};
+
+// Keeps range, step and position as the gradient bar does.
+class CFakeProgressBar : public IProgressBar {
+public:
+    void SetRange(int nNewLower, int nNewUpper) override {
+        nLower = nNewLower;
+        nUpper = nNewUpper;
+        nPos = nNewLower;
+    }
+    void SetStep(int nNewStep) override { nStep = nNewStep; }
+    void StepIt() override { nPos += nStep; }
+    void SetPos(int nNewPos) override { nPos = nNewPos; }
+    void ShowPercentage() override { bShowPercentage = true; }
+    void ResetAndRepaint() override {
+        ++nRepaints;
+        nPos = 0;
+    }
+
+    int nLower = 0;
+    int nUpper = 100;
+    int nStep = 10;
+    int nPos = 0;
+    bool bShowPercentage = false;
+    int nRepaints = 0;
+};
+
+struct ShownMessage {
+    std::string strText;
+    std::string strCaption;
+    MessageIcon icon;
+    Strings listAtShow; // the dialog's file list while the box was up
+};
+
+// Records every message box instead of showing it, with what the file list held meanwhile.
+class CRecordingMessageBoxes : public IMessageBoxes {
+public:
+    void Show(const std::string& strText, const std::string& strCaption,
+              MessageIcon icon) override {
+        shown.push_back({strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings()});
+    }
+
+    std::vector<ShownMessage> shown;
+    std::function<Strings()> listSnapshot;
+};
+
+// Answers the open-file dialog from a script: each call takes the next answer (a list of chosen
+// paths, or nothing for Cancel) and records the request.
+class CScriptedOpenFileDialog : public IOpenFileDialog {
+public:
+    std::optional<Strings> GetOpenFileNames(const OpenFileRequest& request) override {
+        requests.push_back(request);
+        if (nNextAnswer >= answers.size()) {
+            return std::nullopt;
+        }
+        return answers[nNextAnswer++];
+    }
+
+    std::vector<std::optional<Strings>> answers;
+    std::size_t nNextAnswer = 0;
+    std::vector<OpenFileRequest> requests;
+};
+
+class CFakeWaitPointer : public IWaitPointer {
+public:
+    void SetBusy(bool bNowBusy) override {
+        bBusy = bNowBusy;
+        bEverBusy = bEverBusy || bNowBusy;
+    }
+    bool bBusy = false;
+    bool bEverBusy = false;
+};
+
+class CFakePause : public IPause {
+public:
+    void Sleep(int nMilliseconds) override { pauses.push_back(nMilliseconds); }
+    std::vector<int> pauses;
+};
+
+} // namespace orvane::test

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Window-level test of Orvane.exe under Wine on an X screen: the main dialog comes up with the
+# disclaimer over it; ACCEPT closes the disclaimer; the system menu's About item opens the About
+# box; three example orders picked through the open-file dialog (which starts in the folder of
+# Nexwin4.ini) and converted with Convert give the same files, byte for byte, as
+# orvane-convert.exe makes of them; Esc ends the program.
+#
+# Run by scripts/test-windows.sh with ORVANE_BUILD_DIR, ORVANE_WINE_RUN and DISPLAY set. Run by
+# hand without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). Screenshots of each
+# step land in $ORVANE_BUILD_DIR/window-test/ (ORVANE_SCREENSHOTS=0 leaves them out; they need
+# ImageMagick's import).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=${ORVANE_BUILD_DIR:-$repo/build-windows}
+wine_run=${ORVANE_WINE_RUN:-$build/wine-run}
+shots=$build/window-test
+mkdir -p "$shots"
+
+app_pid=""
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    shot "failure"
+    exit 1
+}
+shot() {
+    [[ ${ORVANE_SCREENSHOTS:-1} == 0 ]] || import -window root "$shots/$1.png" 2>/dev/null || true
+}
+# Waits up to $2 seconds (default 60) for a visible window titled exactly $1; prints its id.
+wait_window() {
+    local id
+    for _ in $(seq $((${2:-60} * 4))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.25
+    done
+    return 1
+}
+wait_gone() {
+    for _ in $(seq $((${2:-30} * 4))); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.25
+    done
+    return 1
+}
+key_to() {
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 0.3
+    xdotool key --clearmodifiers "$@"
+}
+
+# The orders, in a folder of drive C:, which the preferences name; the outputs of
+# orvane-convert.exe, for comparison, in a folder of their own.
+drive_c=$build/wine-prefix/drive_c
+"$wine_run" cmd /c exit 0 >/dev/null 2>&1 # makes the prefix when it is new
+orders=$drive_c/orvane-window-test
+expected=$drive_c/orvane-window-expected
+rm -rf "$orders" "$expected"
+mkdir -p "$orders" "$expected" "$drive_c/winnt"
+cp "$repo"/examples/*.sif "$repo"/examples/*.Sif "$repo"/examples/*.SIF "$orders/"
+cp "$orders"/* "$expected/"
+printf '[User Preferences]\r\nFiles Directory=C:\\orvane-window-test\r\n' >"$drive_c/winnt/Nexwin4.ini"
+(cd "$expected" && "$wine_run" "$build/bin/orvane-convert.exe" --quiet \
+    harbor-dental.sif lakeside-conference.Sif northgate-level3.SIF >/dev/null)
+
+"$wine_run" "$build/bin/Orvane.exe" >/dev/null 2>&1 &
+app_pid=$!
+
+main=$(wait_window "Kestova Orvane" 90) || fail "the main dialog did not appear"
+disclaimer=$(wait_window "DISCLAIMER" 30) || fail "the disclaimer did not appear"
+sleep 1
+shot "1-disclaimer"
+echo "ok: main dialog and disclaimer are up"
+
+key_to "$disclaimer" Return
+wait_gone "DISCLAIMER" || fail "ACCEPT did not close the disclaimer"
+sleep 0.5
+shot "2-main"
+echo "ok: ACCEPT closed the disclaimer"
+
+# The system menu (Alt+Space), its last item "&About Orvane...".
+key_to "$main" alt+space
+sleep 0.7
+xdotool key --clearmodifiers Up Return
+about=$(wait_window "About Orvane" 15) || fail "the system menu's About item opened no About box"
+sleep 0.5
+shot "3-about"
+key_to "$about" Return
+wait_gone "About Orvane" || fail "OK did not close the About box"
+echo "ok: the system menu opens the About box"
+
+key_to "$main" alt+s
+open=$(wait_window "Open SIF" 30) || fail "Select Files opened no file dialog"
+sleep 1
+shot "4-open"
+xdotool windowfocus --sync "$open" 2>/dev/null || true
+xdotool type --delay 20 '"harbor-dental.sif" "lakeside-conference.Sif" "northgate-level3.SIF"'
+xdotool key Return
+wait_gone "Open SIF" || fail "the file dialog did not take the three orders"
+sleep 0.5
+shot "5-listed"
+
+key_to "$main" alt+c
+done_box=$(wait_window "Conversion Complete" 60) || fail "Convert reported no completion"
+shot "6-converted"
+key_to "$done_box" Return
+wait_gone "Conversion Complete" || fail "the completion message stayed"
+echo "ok: Convert reported completion"
+
+for name in "HARBOR-DENTAL(Converted).SIF" "LAKESIDE-CONFERENCE(Converted).SIF" \
+    "NORTHGATE-LEVEL3(Converted).SIF"; do
+    [[ -f $orders/$name ]] || fail "no output $name"
+    cmp -s "$orders/$name" "$expected/$name" ||
+        fail "$name differs from what orvane-convert.exe makes"
+done
+echo "ok: the dialog wrote the three outputs as orvane-convert.exe does"
+
+key_to "$main" Escape
+for _ in $(seq 40); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$app_pid" 2>/dev/null && fail "Esc did not end the program"
+app_pid=""
+echo "ok: Esc ended the program"
