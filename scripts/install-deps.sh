@@ -2,7 +2,10 @@
 # Installs the Debian packages the build needs, and only those that are missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qt6-base-dev)
+# The window tests run on Xvfb under openbox, with keys from xdotool; the dialogs use DejaVu Sans
+# Condensed, whose metrics match the dialog templates.
+packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qt6-base-dev
+    xvfb openbox xdotool x11-utils fonts-dejavu-extra)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -81,6 +81,10 @@ void COrvaneDlg::CreateControls() {
     QPushButton* pReset = AddButton(this, texts::kReset, MapDialogRect(201, 257, 63, 22));
     QPushButton* pClose = AddButton(this, texts::kClose, MapDialogRect(134, 283, 131, 22));
     pClose->setDefault(true);
+    // The keyboard starts on the first tab stop. Without a focus of its own, a dialog that
+    // comes up hands the focus to its default button, Close, which the next Enter or Space
+    // would press; the window keeps this focus across the disclaimer.
+    pSelect->setFocus();
 
     AddLabel(this, texts::kFilesLabel, MapDialogRect(7, 41, 78, 8));
 

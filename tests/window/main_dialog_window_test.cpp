@@ -1,0 +1,76 @@
+#include "app/qt/orvane_dlg.h"
+#include "app/qt/splash.h"
+#include "fakes.h"
+#include "temp_dir.h"
+#include "x11_session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace orvane::test {
+namespace {
+
+// The main dialog on screen with the real disclaimer, on fake services; keys come from the X
+// server as a keyboard's would.
+class MainDialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pDlg = std::make_unique<COrvaneDlg>(DlgServices{m_messageBoxes, m_openFileDialog,
+                                                          m_waitPointer, m_pause, m_preferences,
+                                                          m_dir.File("program")},
+                                              ShowDisclaimer);
+        m_pDlg->show();
+    }
+
+    QPushButton* Button(const char* pszText) const {
+        for (QPushButton* pButton : m_pDlg->findChildren<QPushButton*>()) {
+            if (pButton->text() == QLatin1String(pszText)) {
+                return pButton;
+            }
+        }
+        return nullptr;
+    }
+
+    // Waits for the disclaimer to come up and be the active window, then closes it with Enter.
+    void AcceptDisclaimer() {
+        QPointer<CSplash> pSplash;
+        ASSERT_TRUE(WaitUntil([&] {
+            pSplash = m_pDlg->findChild<CSplash*>();
+            return pSplash && IsActiveOnScreen(pSplash);
+        })) << "the disclaimer did not become the active window";
+        PressKeys({QStringLiteral("Return")});
+        ASSERT_TRUE(WaitUntil([&] { return pSplash.isNull() || !pSplash->isVisible(); }));
+        ASSERT_TRUE(WaitUntil([&] { return IsActiveOnScreen(m_pDlg.get()); }))
+            << "the main dialog did not become active again";
+    }
+
+    TempDir m_dir;
+    CRecordingMessageBoxes m_messageBoxes;
+    CScriptedOpenFileDialog m_openFileDialog;
+    CFakeWaitPointer m_waitPointer;
+    CFakePause m_pause;
+    CIniFile m_preferences{m_dir.File("Nexwin4.ini")};
+    std::unique_ptr<COrvaneDlg> m_pDlg;
+};
+
+// After the disclaimer the keyboard is on Select Files: Space picks files instead of ending the
+// program, and so does Enter, once more.
+TEST_F(MainDialogWindowTest, FocusIsOnSelectFilesAfterTheDisclaimer) {
+    AcceptDisclaimer();
+    EXPECT_EQ(QApplication::focusWidget(), Button("&Select Files"));
+
+    PressKeys({QStringLiteral("space")});
+    ASSERT_TRUE(WaitUntil([&] { return m_openFileDialog.requests.size() == 1; }));
+    PressKeys({QStringLiteral("Return")});
+    ASSERT_TRUE(WaitUntil([&] { return m_openFileDialog.requests.size() == 2; }));
+    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_EQ(m_pDlg->result(), 0) << "the dialog ended";
+}
+
+} // namespace
+} // namespace orvane::test
