@@ -129,6 +129,10 @@ void COrvaneDlgLogic::OnSelChangeDataFile(int nIndex) {
     }
 }
 
+void COrvaneDlgLogic::OnDataFileEntered() {
+    m_strDataFile = m_controls.comboDataFile.GetWindowText();
+}
+
 void COrvaneDlgLogic::OnClose() {
     m_strDataFile = m_controls.comboDataFile.GetWindowText();
 }

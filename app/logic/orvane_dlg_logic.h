@@ -51,6 +51,10 @@ public:
     void OnReset();
     // The user picked entry nIndex of the data-file box's list.
     void OnSelChangeDataFile(int nIndex);
+    // Enter in the data-file box's edit field: the typed table is taken, as Close would take
+    // it, and the dialog stays open. A front end routes that Enter here instead of to the
+    // default button.
+    void OnDataFileEntered();
     // The dialog ends through Close: it keeps the data-file box's text.
     void OnClose();
 

@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -108,6 +110,9 @@ void COrvaneDlg::CreateControls() {
     m_comboDataFile->setGeometry(rcCombo.x(), rcCombo.y(), rcCombo.width(),
                                  m_comboDataFile->sizeHint().height());
     m_comboDataFile->setToolTip(Text(texts::kDataFileTip));
+    // The box passes keys on to its edit field itself, so Enter is caught on both.
+    m_comboDataFile->installEventFilter(this);
+    m_comboDataFile->lineEdit()->installEventFilter(this);
 
     AddLabel(this, texts::kDataFileLabel, MapDialogRect(122, 9, 56, 10), Qt::AlignHCenter);
 
@@ -121,6 +126,21 @@ void COrvaneDlg::CreateControls() {
     connect(m_comboDataFile, &QComboBox::activated, this,
             [this](int nIndex) { m_pLogic->OnSelChangeDataFile(nIndex); });
     connect(pClose, &QPushButton::clicked, this, &COrvaneDlg::accept);
+}
+
+// Enter in the data-file box's edit field takes the typed table; it must not reach Close, the
+// default button, which would end the program.
+bool COrvaneDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const bool bDataFileBox =
+        pWatched == m_comboDataFile || pWatched == m_comboDataFile->lineEdit();
+    if (bDataFileBox && pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+            m_pLogic->OnDataFileEntered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void COrvaneDlg::showEvent(QShowEvent* pEvent) {

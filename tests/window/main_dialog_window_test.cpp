@@ -72,5 +72,26 @@ TEST_F(MainDialogWindowTest, FocusIsOnSelectFilesAfterTheDisclaimer) {
     EXPECT_EQ(m_pDlg->result(), 0) << "the dialog ended";
 }
 
+// Enter in the data-file box's edit field takes the typed table and leaves the dialog open;
+// elsewhere Enter still presses Close, the default button.
+TEST_F(MainDialogWindowTest, EnterInTheDataFileFieldTakesTheTypedTable) {
+    AcceptDisclaimer();
+    m_pDlg->m_comboDataFile->lineEdit()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return m_pDlg->m_comboDataFile->lineEdit()->hasFocus(); }));
+    PressKeys({QStringLiteral("ctrl+a")});
+    TypeText(QStringLiteral("/tables/other.txt"));
+    PressKeys({QStringLiteral("Return")});
+    ASSERT_TRUE(WaitUntil([&] { return m_pDlg->Logic().m_strDataFile == "/tables/other.txt"; }));
+    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_EQ(m_pDlg->result(), 0) << "the dialog ended";
+    EXPECT_EQ(m_pDlg->m_comboDataFile->count(), 1) << "typing names a table, it adds no entry";
+
+    m_pDlg->m_listFiles->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return m_pDlg->m_listFiles->hasFocus(); }));
+    PressKeys({QStringLiteral("Return")});
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDlg->isVisible(); }));
+    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+}
+
 } // namespace
 } // namespace orvane::test
