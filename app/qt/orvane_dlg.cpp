@@ -4,6 +4,7 @@
 #include "app/qt/about_dlg.h"
 #include "app/qt/dialog_units.h"
 #include "app/qt/resources.h"
+#include "app/qt/static_text.h"
 #include "controls/cis_bitmap.h"
 #include "controls/qt/device_context.h"
 #include "controls/qt/widget_dc.h"
@@ -34,11 +35,7 @@ QString Text(const char* pszText) {
 
 QLabel* AddLabel(QWidget* pParent, const char* pszText, const QRect& rect,
                  Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* pLabel = new QLabel(Text(pszText), pParent);
-    pLabel->setTextFormat(Qt::PlainText);
-    pLabel->setAlignment(alignment | Qt::AlignTop);
-    pLabel->setGeometry(rect);
-    return pLabel;
+    return AddStaticText(pParent, Text(pszText), rect, alignment);
 }
 
 QPushButton* AddButton(QWidget* pParent, const char* pszText, const QRect& rect) {

@@ -3,23 +3,18 @@
 #include "app/logic/disclaimer_texts.h"
 #include "app/logic/texts.h"
 #include "app/qt/dialog_units.h"
+#include "app/qt/static_text.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 
 namespace orvane {
 
 namespace {
 
 QLabel* AddText(QWidget* pParent, const QString& strText, const QRect& rect) {
-    auto* pLabel = new QLabel(strText, pParent);
-    pLabel->setTextFormat(Qt::PlainText);
-    pLabel->setWordWrap(true);
-    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pLabel->setGeometry(rect);
-    return pLabel;
+    return AddStaticText(pParent, strText, rect, Qt::AlignLeft, true);
 }
 
 } // namespace
@@ -38,13 +33,8 @@ CSplash::CSplash(QWidget* pParent) : QDialog(pParent) {
         AddText(this, QString::fromStdString(CapabilitiesText()), MapDialogRect(7, 140, 289, 225));
     m_pContact =
         AddText(this, QString::fromStdString(ContactText()), MapDialogRect(7, 355, 289, 40));
-    // The acknowledgement may need a line more in a font wider than the template's; the room
-    // above ACCEPT takes it.
-    QLabel* pAcknowledgement = AddText(this, QString::fromLatin1(texts::kAcknowledgement),
-                                       MapDialogRect(49, 380, 201, 19));
-    pAcknowledgement->resize(pAcknowledgement->width(),
-                             std::max(pAcknowledgement->height(),
-                                      pAcknowledgement->heightForWidth(pAcknowledgement->width())));
+    // The acknowledgement needs a third line in the dialog font; the room above ACCEPT takes it.
+    AddText(this, QString::fromLatin1(texts::kAcknowledgement), MapDialogRect(49, 380, 201, 19));
 
     auto* pAccept = new QPushButton(QString::fromLatin1(texts::kAccept), this);
     pAccept->setGeometry(MapDialogRect(126, 420, 50, 14));
