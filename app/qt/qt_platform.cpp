@@ -1,23 +1,48 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/qt/dialog_units.h"
 #include "app/qt/wine_paths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 
 namespace orvane {
 
+int CaptionWidth(const QString& strCaption) {
+    // Title bars draw their caption in the desktop's font, mostly in bold, beside the window's
+    // icon and its buttons; this leaves room for those.
+    constexpr int kTitleBarRoom = 120;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(strCaption) + kTitleBarRoom;
+}
+
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* pOwner, const std::string& strText,
+                                              const std::string& strCaption, MessageIcon icon) {
+    const QString strQtCaption = QString::fromStdString(strCaption);
+    auto pBox = std::make_unique<QMessageBox>(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+        strQtCaption, QString::fromStdString(strText), QMessageBox::Ok, pOwner);
+    pBox->setTextFormat(Qt::PlainText);
+    ApplyDialogFont(pBox.get());
+    // The box takes the width of its widest row; an empty row as wide as the caption needs
+    // makes it at least that wide.
+    if (auto* pGrid = qobject_cast<QGridLayout*>(pBox->layout())) {
+        pGrid->addItem(new QSpacerItem(CaptionWidth(strQtCaption), 0, QSizePolicy::Minimum,
+                                       QSizePolicy::Fixed),
+                       pGrid->rowCount(), 0, 1, pGrid->columnCount());
+    }
+    return pBox;
+}
+
 void CQtMessageBoxes::Show(const std::string& strText, const std::string& strCaption,
                            MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
-                                                     : QMessageBox::Warning,
-                    QString::fromStdString(strCaption), QString::fromStdString(strText),
-                    QMessageBox::Ok, m_pOwner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    CreateMessageBox(m_pOwner, strText, strCaption, icon)->exec();
 }
 
 std::optional<std::vector<std::string>>

@@ -2,9 +2,21 @@
 
 #include "app/logic/platform.h"
 
+#include <QString>
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace orvane {
+
+// A message box of the dialogs: OK only, plain text in the dialogs' font, and at least as wide
+// as its caption needs in the title bar (Qt sizes a box by its text alone, which cut "Conversion
+// Complete" short).
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* pOwner, const std::string& strText,
+                                              const std::string& strCaption, MessageIcon icon);
+// The width the title bar needs for strCaption with the window manager's buttons beside it.
+int CaptionWidth(const QString& strCaption);
 
 // The platform services of the real program, on Qt Widgets. The message boxes and the
 // open-file dialog are owned by the window given with SetOwner (the main dialog).

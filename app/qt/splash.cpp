@@ -49,6 +49,10 @@ void ShowDisclaimer(QWidget* pOwner) {
         auto* pSplash = new CSplash(pOwner);
         pSplash->setAttribute(Qt::WA_DeleteOnClose);
         pSplash->setWindowModality(Qt::WindowModal);
+        // The owner takes the keyboard back when the disclaimer closes; not every window
+        // manager hands the focus to the owner of a closed window by itself.
+        QObject::connect(pSplash, &QDialog::finished, pOwner,
+                         [pOwner] { pOwner->activateWindow(); });
         pSplash->show();
     });
 }

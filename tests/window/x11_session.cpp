@@ -45,7 +45,16 @@ void TypeText(const QString& strText) {
 }
 
 bool IsActiveOnScreen(const QWidget* pWidget) {
-    return pWidget->window()->isActiveWindow() && QApplication::activeWindow() == pWidget->window();
+    if (!pWidget->window()->isActiveWindow() || QApplication::activeWindow() != pWidget->window()) {
+        return false;
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!xdotool.waitForFinished(5000)) {
+        return false;
+    }
+    return xdotool.readAllStandardOutput().trimmed().toULongLong() ==
+           static_cast<qulonglong>(pWidget->window()->winId());
 }
 
 } // namespace orvane::test

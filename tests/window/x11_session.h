@@ -18,7 +18,8 @@ void PressKeys(const QStringList& keys);
 // Types text into the window that has the focus.
 void TypeText(const QString& strText);
 
-// Whether pWidget's top-level window is the active window on the screen.
+// Whether pWidget's top-level window is the active window, for Qt and for the X server (which
+// sends key presses to the window with the input focus).
 bool IsActiveOnScreen(const QWidget* pWidget);
 
 } // namespace orvane::test
