@@ -30,6 +30,7 @@ TEST(DialogFontTest, HasTheMetricsTheTemplatesAreLaidOutFor) {
 void ExpectTextsFit(const QWidget& dialog) {
     const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
+    std::vector<std::pair<QRect, QString>> inked; // where each text's characters land
     for (const QLabel* pLabel : labels) {
         if (pLabel->text().isEmpty()) {
             continue; // the About box's icon
@@ -44,9 +45,25 @@ void ExpectTextsFit(const QWidget& dialog) {
             << "\" needs " << rcNeeded.width() << " x " << rcNeeded.height() << " at ("
             << rcNeeded.x() << ", " << rcNeeded.y() << "), has " << rcText.width() << " x "
             << rcText.height();
+        QString strInked = pLabel->text();
+        while (!strInked.isEmpty() && strInked.back().isSpace()) {
+            strInked.chop(1); // a closing blank line may run into the next text's rectangle
+        }
+        const QRect rcInked = QFontMetrics(pLabel->font())
+                                  .boundingRect(rcText, nFlags, strInked)
+                                  .translated(pLabel->mapTo(&dialog, QPoint(0, 0)));
+        for (const auto& [rcOther, strOther] : inked) {
+            EXPECT_FALSE(rcInked.intersects(rcOther))
+                << "\"" << pLabel->text().left(40).toStdString() << "\" runs into \""
+                << strOther.left(40).toStdString() << "\"";
+        }
+        inked.emplace_back(rcInked, pLabel->text());
         // Nor does the control reach past the dialog's face.
         EXPECT_TRUE(pLabel->parentWidget()->rect().contains(pLabel->geometry()))
-            << pLabel->text().left(40).toStdString();
+            << pLabel->text().left(40).toStdString() << " at " << pLabel->geometry().x() << ","
+            << pLabel->geometry().y() << " " << pLabel->geometry().width() << "x"
+            << pLabel->geometry().height() << " in " << pLabel->parentWidget()->width() << "x"
+            << pLabel->parentWidget()->height();
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace orvane::test {
@@ -57,6 +60,30 @@ protected:
     CIniFile m_preferences{m_dir.File("Nexwin4.ini")};
     std::unique_ptr<COrvaneDlg> m_pDlg;
 };
+
+// On a 1280 x 720 screen the disclaimer's 731 pixels do not fit: the window fits into the work
+// area, frame and all, its texts scroll, and ACCEPT is in full view.
+TEST_F(MainDialogWindowTest, DisclaimerFitsASmallScreenWithAcceptInView) {
+    QPointer<CSplash> pSplash;
+    ASSERT_TRUE(WaitUntil([&] {
+        pSplash = m_pDlg->findChild<CSplash*>();
+        return pSplash && IsActiveOnScreen(pSplash);
+    }));
+    const QRect rcWorkArea = pSplash->screen()->availableGeometry();
+    ASSERT_LT(rcWorkArea.height(), 731 + 20) << "the test needs a screen too small for it";
+    // The window manager frames the window a moment after it shows; then it settles.
+    EXPECT_TRUE(WaitUntil([&] { return rcWorkArea.contains(pSplash->frameGeometry()); }, 2000))
+        << pSplash->frameGeometry().y() << " + " << pSplash->frameGeometry().height();
+    const QRect rcAccept(pSplash->m_pAccept->mapToGlobal(QPoint(0, 0)), pSplash->m_pAccept->size());
+    EXPECT_TRUE(pSplash->geometry().contains(rcAccept));
+    EXPECT_TRUE(pSplash->m_pAccept->isVisible());
+    EXPECT_TRUE(pSplash->m_pScroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(pSplash->m_pScroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), pSplash->m_pAccept);
+
+    PressKeys({QStringLiteral("Return")});
+    EXPECT_TRUE(WaitUntil([&] { return pSplash.isNull() || !pSplash->isVisible(); }));
+}
 
 // After the disclaimer the keyboard is on Select Files: Space picks files instead of ending the
 // program, and so does Enter, once more.
