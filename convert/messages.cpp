@@ -21,4 +21,8 @@ std::string ReadWriteError(const std::string& path, const std::string& reason) {
            "\nThe conversion of this file was abandoned; no converted file was written.";
 }
 
+std::string ReportFileCounts(std::size_t nRecords, std::size_t nConverted) {
+    return std::to_string(nConverted) + " of " + std::to_string(nRecords) + " record(s) converted";
+}
+
 } // namespace orvane::messages

@@ -37,6 +37,14 @@ public:
     virtual void SetCheck(bool bChecked) = 0;
 };
 
+// A line of text in the dialog that the user can click: it tells where the last run's report
+// is. Empty text hides it.
+class IReportLink {
+public:
+    virtual ~IReportLink() = default;
+    virtual void SetText(const std::string& strText) = 0;
+};
+
 // The progress bar, as the run and the commands drive it.
 class IProgressBar {
 public:

@@ -3,8 +3,12 @@
 #include "app/logic/data_file_choice.h"
 #include "app/logic/dialog_host.h"
 #include "app/logic/texts.h"
+#include "app/logic/utf8_path.h"
 #include "convert/conversion_run.h"
+#include "convert/data_file.h"
 #include "convert/messages.h"
+
+#include <fstream>
 
 namespace orvane {
 
@@ -27,6 +31,38 @@ OpenFileRequest SifRequest(const std::string& strStartFolder) {
 std::string FolderOf(const std::string& strPath) {
     const std::size_t nSlash = strPath.find_last_of("/\\");
     return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash);
+}
+
+// The warnings of the table, for the report; none when it cannot be read (the run says so).
+std::vector<TableWarning> TableWarningsOf(const std::string& strDataFile) {
+    CConversionDataFile data;
+    if (!data.Open(strDataFile)) {
+        return {};
+    }
+    try {
+        return data.LoadTable().Warnings();
+    } catch (const CFileException&) {
+        return {};
+    }
+}
+
+// One line on the whole run, above the details.
+std::string ReportSummary(const CRunReport& report) {
+    std::size_t nRecords = 0;
+    std::size_t nConverted = 0;
+    std::size_t nFailed = 0;
+    for (const FileResult& file : report.Files()) {
+        nRecords += file.counts.nRecords;
+        nConverted += file.counts.nConverted;
+        nFailed += file.outcome == FileOutcome::Converted ? 0 : 1;
+    }
+    std::string strSummary = texts::kReportSummaryPrefix + std::to_string(report.Files().size()) +
+                             texts::kReportSummaryFiles +
+                             messages::ReportFileCounts(nRecords, nConverted);
+    if (nFailed > 0) {
+        strSummary += ", " + std::to_string(nFailed) + texts::kReportSummaryFailed;
+    }
+    return strSummary + ".";
 }
 
 bool IsListed(const IListBox& list, const std::string& strPath) {
@@ -101,12 +137,25 @@ void COrvaneDlgLogic::OnSelectFiles() {
 
 // Converts the listed files, one after the other, against the table the data-file box names;
 // the run itself reports failures and the result.
+// Every run keeps its report until the next one: its messages offer it, and afterwards the
+// report link does.
 void COrvaneDlgLogic::OnConvert() {
+    if (m_controls.listFiles.GetCount() == 0) {
+        return; // no run: the last one's report stays
+    }
+    m_lastReport = CRunReport();
+    SetReportLink("");
+
     CDialogConversionHost host(m_controls.listFiles, m_controls.progress, m_services.messageBoxes,
-                               m_services.waitPointer, m_services.pause);
+                               m_services.waitPointer, m_services.pause,
+                               {[this] { return m_lastReport.DetailsText(); },
+                                [this] { OnSaveReport(); },
+                                [this](const FileResult& file) { m_lastReport.AddFile(file); }});
     RunOptions options;
     options.strDataFile = CurrentDataFile();
     options.bKeepManufacturer = m_controls.checkKeepManufacturer.GetCheck();
+    options.onRecord = [this](const RecordResult& record) { m_lastReport.AddRecord(record); };
+    m_lastReport.SetTableWarnings(options.strDataFile, TableWarningsOf(options.strDataFile));
     try {
         RunConversion(host, options);
     } catch (const std::exception& e) {
@@ -115,6 +164,50 @@ void COrvaneDlgLogic::OnConvert() {
         host.MessageBox(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
     }
     m_services.waitPointer.SetBusy(false);
+    SetReportLink(texts::kReportLink);
+}
+
+void COrvaneDlgLogic::OnShowReport() {
+    if (m_lastReport.IsEmpty()) {
+        return;
+    }
+    const MessageChoice choice = m_services.messageBoxes.ShowWithDetails(
+        ReportSummary(m_lastReport), texts::kReportCaption, MessageIcon::Information,
+        m_lastReport.DetailsText());
+    if (choice == MessageChoice::SaveReport) {
+        OnSaveReport();
+    }
+}
+
+void COrvaneDlgLogic::OnSaveReport() {
+    if (m_services.pSaveFileDialog == nullptr) {
+        return;
+    }
+    SaveFileRequest request;
+    request.strTitle = texts::kSaveReportTitle;
+    request.filters = {{texts::kCsvFilter, texts::kCsvPattern},
+                       {texts::kAllFilter, texts::kAllPattern}};
+    const std::string strFolder = m_lastReport.Files().empty()
+                                      ? std::string()
+                                      : FolderOf(m_lastReport.Files().front().strSource);
+    request.strDefaultPath = Utf8FromPath(PathFromUtf8(strFolder) / texts::kReportFileName);
+    const std::optional<std::string> strPath = m_services.pSaveFileDialog->GetSaveFileName(request);
+    if (!strPath) {
+        return;
+    }
+    std::ofstream out(PathFromUtf8(*strPath), std::ios::binary | std::ios::trunc);
+    m_lastReport.WriteCsv(out);
+    out.close();
+    if (!out) {
+        m_services.messageBoxes.Show(texts::kReportWriteErrorPrefix + *strPath,
+                                     texts::kReportWriteErrorCaption, MessageIcon::Exclamation);
+    }
+}
+
+void COrvaneDlgLogic::SetReportLink(const std::string& strText) {
+    if (m_controls.pReportLink != nullptr) {
+        m_controls.pReportLink->SetText(strText);
+    }
 }
 
 void COrvaneDlgLogic::OnReset() {

@@ -3,6 +3,7 @@
 #include "app/logic/dialog_controls.h"
 #include "app/logic/platform.h"
 #include "app/logic/private_profile.h"
+#include "convert/run_report.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@ struct DlgControls {
     IComboBox& comboDataFile;
     ICheckBox& checkKeepManufacturer;
     IProgressBar& progress;
+    IReportLink* pReportLink = nullptr; // where the dialog points to the last run's report
 };
 
 // Everything the main dialog takes from outside: the platform services, the preferences and
@@ -26,8 +28,9 @@ struct DlgServices {
     IOpenFileDialog& openFileDialog;
     IWaitPointer& waitPointer;
     IPause& pause;
-    IPrivateProfile& preferences; // holds the preferred folder of the file selection
-    std::string strProgramFolder; // where the default conversion table lies (UTF-8)
+    IPrivateProfile& preferences;               // holds the preferred folder of the file selection
+    std::string strProgramFolder;               // where the default conversion table lies (UTF-8)
+    ISaveFileDialog* pSaveFileDialog = nullptr; // for "Save Report..."; none: no saving
 };
 
 // What the main dialog does, whatever toolkit shows it: picking SIF files, converting them
@@ -57,6 +60,14 @@ public:
     void OnDataFileEntered();
     // The dialog ends through Close: it keeps the data-file box's text.
     void OnClose();
+    // The report of the last run, in a message with its details and "Save Report...": what the
+    // report link does. Nothing before the first run.
+    void OnShowReport();
+    // Asks where to save the last run's report and writes it there as CSV.
+    void OnSaveReport();
+
+    // What the last run did; empty before the first run.
+    const CRunReport& LastReport() const { return m_lastReport; }
 
     // The data file that a conversion reads: the one the data-file box names now.
     std::string CurrentDataFile() const;
@@ -70,10 +81,13 @@ public:
     std::string m_strDataFile;
 
 private:
+    void SetReportLink(const std::string& strText);
+
     DlgControls m_controls;
     DlgServices m_services;
     std::function<void()> m_showDisclaimer;
     bool m_bInitialised = false;
+    CRunReport m_lastReport;
 };
 
 } // namespace orvane

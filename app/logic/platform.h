@@ -12,12 +12,23 @@ namespace orvane {
 // main dialog's window. Every front end implements them on its own toolkit; the tests script
 // and record them, so that every command runs headless. Texts and paths are UTF-8.
 
+// What the user chose in a message box that offers the run's report.
+enum class MessageChoice { Ok, SaveReport };
+
 // Modal message boxes with an OK button, owned by the main dialog.
 class IMessageBoxes {
 public:
     virtual ~IMessageBoxes() = default;
     virtual void Show(const std::string& strText, const std::string& strCaption,
                       MessageIcon icon) = 0;
+    // The same box with a details area holding strDetails (closed at first) and, beside OK, a
+    // "Save Report..." button. A front end without one shows the plain box.
+    virtual MessageChoice ShowWithDetails(const std::string& strText, const std::string& strCaption,
+                                          MessageIcon icon, const std::string& strDetails) {
+        (void)strDetails;
+        Show(strText, strCaption, icon);
+        return MessageChoice::Ok;
+    }
 };
 
 // One entry of an open-file dialog's type list: the text shown and the pattern it stands for.
@@ -41,6 +52,19 @@ public:
     virtual ~IOpenFileDialog() = default;
     virtual std::optional<std::vector<std::string>>
     GetOpenFileNames(const OpenFileRequest& request) = 0;
+};
+
+struct SaveFileRequest {
+    std::string strTitle;
+    std::vector<FileFilter> filters;
+    std::string strDefaultPath; // the folder and name offered at first
+};
+
+// The modal save-file dialog: the full path the user chose, or nothing when they cancelled.
+class ISaveFileDialog {
+public:
+    virtual ~ISaveFileDialog() = default;
+    virtual std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) = 0;
 };
 
 // The mouse pointer over the whole program.

@@ -81,7 +81,8 @@ struct ShownMessage {
     std::string strText;
     std::string strCaption;
     MessageIcon icon;
-    Strings listAtShow; // the dialog's file list while the box was up
+    Strings listAtShow;     // the dialog's file list while the box was up
+    std::string strDetails; // the details area; empty for a plain box
 };
 
 // Records every message box instead of showing it, with what the file list held meanwhile.
@@ -89,10 +90,17 @@ class CRecordingMessageBoxes : public IMessageBoxes {
 public:
     void Show(const std::string& strText, const std::string& strCaption,
               MessageIcon icon) override {
-        shown.push_back({strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings()});
+        shown.push_back({strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings(), {}});
+    }
+    MessageChoice ShowWithDetails(const std::string& strText, const std::string& strCaption,
+                                  MessageIcon icon, const std::string& strDetails) override {
+        shown.push_back(
+            {strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings(), strDetails});
+        return choice;
     }
 
     std::vector<ShownMessage> shown;
+    MessageChoice choice = MessageChoice::Ok; // what the user picks in a box with details
     std::function<Strings()> listSnapshot;
 };
 
@@ -111,6 +119,23 @@ public:
     std::vector<std::optional<Strings>> answers;
     std::size_t nNextAnswer = 0;
     std::vector<OpenFileRequest> requests;
+};
+
+// Answers the save-file dialog with a set path (or nothing for Cancel) and records the request.
+class CScriptedSaveFileDialog : public ISaveFileDialog {
+public:
+    std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) override {
+        requests.push_back(request);
+        return answer;
+    }
+    std::optional<std::string> answer;
+    std::vector<SaveFileRequest> requests;
+};
+
+class CFakeReportLink : public IReportLink {
+public:
+    void SetText(const std::string& strNewText) override { strText = strNewText; }
+    std::string strText;
 };
 
 class CFakeWaitPointer : public IWaitPointer {
