@@ -17,6 +17,7 @@ public:
 private:
     CQtMessageBoxes m_messageBoxes;
     CQtOpenFileDialog m_openFileDialog;
+    CQtSaveFileDialog m_saveFileDialog;
     CQtWaitPointer m_waitPointer;
     CQtPause m_pause;
     CIniFile m_preferences;

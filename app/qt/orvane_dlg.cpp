@@ -117,6 +117,16 @@ void COrvaneDlg::CreateControls() {
     m_checkKeepManufacturer->setGeometry(MapDialogRect(173, 39, 99, 10));
     m_checkKeepManufacturer->setToolTip(Text(texts::kKeepManufacturerTip));
 
+    // Not in the template: the link to the last run's report, in the free strip between the
+    // bar's labels and Convert, hidden until the first run. Not a tab stop, as the template's
+    // controls keep their order; the mouse reaches it.
+    m_linkReport = new QLabel(this);
+    m_linkReport->setGeometry(MapDialogRect(134, 241, 138, 10));
+    m_linkReport->setTextFormat(Qt::RichText);
+    m_linkReport->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_linkReport->hide();
+    connect(m_linkReport, &QLabel::linkActivated, this, [this] { m_pLogic->OnShowReport(); });
+
     connect(pSelect, &QPushButton::clicked, this, [this] { m_pLogic->OnSelectFiles(); });
     connect(pConvert, &QPushButton::clicked, this, [this] { m_pLogic->OnConvert(); });
     connect(pReset, &QPushButton::clicked, this, [this] { m_pLogic->OnReset(); });

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -44,6 +45,8 @@ public:
     CQtGradientProgressCtrl* m_progress = nullptr;
     // The source files, one full path per entry, in the order they were added.
     QListWidget* m_listFiles = nullptr;
+    // Shows where the last run's report is, once there was a run.
+    QLabel* m_linkReport = nullptr;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<CQtListBox> m_pListAdapter;
     std::unique_ptr<CQtComboBox> m_pComboAdapter;
     std::unique_ptr<CQtCheckBox> m_pCheckAdapter;
+    std::unique_ptr<CQtReportLink> m_pReportLinkAdapter;
     std::unique_ptr<CProgressBarOf<CQtGradientProgressCtrl>> m_pProgressAdapter;
     std::unique_ptr<COrvaneDlgLogic> m_pLogic;
 };

@@ -1,5 +1,6 @@
 #include "app/qt/qt_platform.h"
 
+#include "app/logic/texts.h"
 #include "app/qt/dialog_units.h"
 #include "app/qt/wine_paths.h"
 
@@ -9,6 +10,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QThread>
 
 namespace orvane {
@@ -43,6 +46,42 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* pOwner, const std::string
 void CQtMessageBoxes::Show(const std::string& strText, const std::string& strCaption,
                            MessageIcon icon) {
     CreateMessageBox(m_pOwner, strText, strCaption, icon)->exec();
+}
+
+QAbstractButton* AddReport(QMessageBox& box, const std::string& strDetails) {
+    box.setDetailedText(QString::fromStdString(strDetails));
+    // A record per line, unbroken, with room for a path and both part numbers.
+    if (auto* pDetails = box.findChild<QTextEdit*>()) {
+        constexpr int kDetailsWidth = 560;
+        constexpr int kDetailsHeight = 220;
+        pDetails->setLineWrapMode(QTextEdit::NoWrap);
+        pDetails->setMinimumSize(kDetailsWidth, kDetailsHeight);
+    }
+    return box.addButton(QString::fromLatin1(texts::kSaveReport), QMessageBox::ActionRole);
+}
+
+MessageChoice CQtMessageBoxes::ShowWithDetails(const std::string& strText,
+                                               const std::string& strCaption, MessageIcon icon,
+                                               const std::string& strDetails) {
+    const std::unique_ptr<QMessageBox> pBox = CreateMessageBox(m_pOwner, strText, strCaption, icon);
+    QAbstractButton* pSave = AddReport(*pBox, strDetails);
+    pBox->exec();
+    return pBox->clickedButton() == pSave ? MessageChoice::SaveReport : MessageChoice::Ok;
+}
+
+std::optional<std::string> CQtSaveFileDialog::GetSaveFileName(const SaveFileRequest& request) {
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        filters.append(QString::fromStdString(filter.strText));
+    }
+    const QString strPath = QFileDialog::getSaveFileName(
+        m_pOwner, QString::fromStdString(request.strTitle),
+        QString::fromStdString(request.strDefaultPath), filters.join(QStringLiteral(";;")), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (strPath.isEmpty()) {
+        return std::nullopt;
+    }
+    return strPath.toStdString();
 }
 
 std::optional<std::vector<std::string>>

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class QAbstractButton;
 class QMessageBox;
 class QWidget;
 
@@ -25,6 +26,21 @@ class CQtMessageBoxes : public IMessageBoxes {
 public:
     void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
     void Show(const std::string& strText, const std::string& strCaption, MessageIcon icon) override;
+    MessageChoice ShowWithDetails(const std::string& strText, const std::string& strCaption,
+                                  MessageIcon icon, const std::string& strDetails) override;
+
+private:
+    QWidget* m_pOwner = nullptr;
+};
+
+// Adds the details area (closed at first) and a "Save Report..." button to a message box;
+// returns the button, which closes the box like OK.
+QAbstractButton* AddReport(QMessageBox& box, const std::string& strDetails);
+
+class CQtSaveFileDialog : public ISaveFileDialog {
+public:
+    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
+    std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) override;
 
 private:
     QWidget* m_pOwner = nullptr;
