@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -16,6 +17,9 @@ public:
     virtual void AddString(const std::string& strText) = 0;
     virtual void DeleteString(int nIndex) = 0;
     virtual void ResetContent() = 0;
+    // The entries the user has selected, by index; for Delete. None where a front end has no
+    // selection.
+    virtual std::vector<int> GetSelectedIndices() const { return {}; }
 };
 
 // The data-file box: a drop-down list whose edit field the user may also type into.

@@ -8,6 +8,9 @@
 #include "convert/data_file.h"
 #include "convert/messages.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 
 namespace orvane {
@@ -65,6 +68,22 @@ std::string ReportSummary(const CRunReport& report) {
     return strSummary + ".";
 }
 
+// The SIF files directly inside a folder (not in its subfolders), sorted by name.
+std::vector<std::string> SifFilesIn(const std::string& strFolder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(strFolder), error)) {
+        std::string strExtension = Utf8FromPath(entry.path().extension());
+        std::transform(strExtension.begin(), strExtension.end(), strExtension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (strExtension == ".sif" && entry.is_regular_file(error)) {
+            files.push_back(Utf8FromPath(entry.path()));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool IsListed(const IListBox& list, const std::string& strPath) {
     for (int i = 0; i < list.GetCount(); ++i) {
         if (list.GetText(i) == strPath) {
@@ -112,12 +131,44 @@ void COrvaneDlgLogic::OnSelectFiles() {
 
     const std::optional<std::vector<std::string>> chosen =
         m_services.openFileDialog.GetOpenFileNames(SifRequest(strStartFolder));
-    if (!chosen) {
-        return;
+    if (chosen) {
+        AddChosenFiles(*chosen);
     }
+}
 
+// Files and folders dropped on the list join it as chosen files do; a folder stands for the
+// SIF files directly inside it, in the order of their names.
+void COrvaneDlgLogic::OnDropFiles(const std::vector<std::string>& dropped) {
+    std::vector<std::string> chosen;
+    for (const std::string& strPath : dropped) {
+        std::error_code error;
+        if (std::filesystem::is_directory(PathFromUtf8(strPath), error)) {
+            const std::vector<std::string> inside = SifFilesIn(strPath);
+            chosen.insert(chosen.end(), inside.begin(), inside.end());
+        } else {
+            chosen.push_back(strPath);
+        }
+    }
+    if (!chosen.empty()) {
+        AddChosenFiles(chosen);
+    }
+}
+
+// Removes the selected entries of the list.
+void COrvaneDlgLogic::OnDeleteSelected() {
+    std::vector<int> selected = m_controls.listFiles.GetSelectedIndices();
+    std::sort(selected.rbegin(), selected.rend()); // from the end, so the others keep their index
+    for (const int nIndex : selected) {
+        m_controls.listFiles.DeleteString(nIndex);
+    }
+}
+
+// The files of one selection (or drop), in the order the user gave them: a path that is listed
+// already, exactly as it is spelt, is not added again, and the user is told, one warning per
+// file, before any new file appears. The new ones go to the end of the list, the last first.
+void COrvaneDlgLogic::AddChosenFiles(const std::vector<std::string>& chosen) {
     m_arrNewFiles.clear();
-    for (const std::string& strPath : *chosen) {
+    for (const std::string& strPath : chosen) {
         if (IsListed(m_controls.listFiles, strPath)) {
             m_services.messageBoxes.Show(texts::kDuplicatePrefix + strPath +
                                              texts::kDuplicateSuffix,
@@ -131,7 +182,7 @@ void COrvaneDlgLogic::OnSelectFiles() {
         m_controls.listFiles.AddString(strPath);
     }
     if (!m_arrNewFiles.empty()) {
-        m_strLastFolder = FolderOf(chosen->back());
+        m_strLastFolder = FolderOf(chosen.back());
     }
 }
 

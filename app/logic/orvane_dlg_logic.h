@@ -48,6 +48,11 @@ public:
 
     // Adds the files the user picks to the list: see the definition.
     void OnSelectFiles();
+    // Files and folders dropped on the list (full paths, UTF-8): added as Select Files adds
+    // them; a folder adds the SIF files directly inside it.
+    void OnDropFiles(const std::vector<std::string>& dropped);
+    // The Delete key on the list: removes the selected entries.
+    void OnDeleteSelected();
     // Converts the listed files against the table the data-file box names.
     void OnConvert();
     // Empties the list and the staging array and sets the bar back to 0.
@@ -81,6 +86,7 @@ public:
     std::string m_strDataFile;
 
 private:
+    void AddChosenFiles(const std::vector<std::string>& chosen);
     void SetReportLink(const std::string& strText);
 
     DlgControls m_controls;

@@ -28,8 +28,10 @@ public:
         }
     }
     void ResetContent() override { entries.clear(); }
+    std::vector<int> GetSelectedIndices() const override { return selected; }
 
     Strings entries;
+    std::vector<int> selected;
 };
 
 class CFakeComboBox : public IComboBox {
