@@ -12,12 +12,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace orvane {
 
@@ -42,6 +46,20 @@ QPushButton* AddButton(QWidget* pParent, const char* pszText, const QRect& rect)
     auto* pButton = new QPushButton(Text(pszText), pParent);
     pButton->setGeometry(rect);
     return pButton;
+}
+
+// The local files and folders a drag carries, as full paths in the order given.
+std::vector<std::string> LocalPaths(const QMimeData* pData) {
+    std::vector<std::string> paths;
+    if (pData == nullptr || !pData->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : pData->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+        }
+    }
+    return paths;
 }
 
 } // namespace
@@ -92,6 +110,11 @@ void COrvaneDlg::CreateControls() {
     m_listFiles->setSortingEnabled(false); // entries stay in the order they were added
     m_listFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_listFiles->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Entries can be selected for Delete; files and folders can be dropped on the list.
+    m_listFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_listFiles->viewport()->setAcceptDrops(true);
+    m_listFiles->viewport()->installEventFilter(this);
+    m_listFiles->installEventFilter(this);
 
     m_progress = new CQtGradientProgressCtrl(this);
     m_progress->SetBorder(true); // a 397-pixel control with a 395-pixel client area
@@ -138,6 +161,14 @@ void COrvaneDlg::CreateControls() {
 // Enter in the data-file box's edit field takes the typed table; it must not reach Close, the
 // default button, which would end the program.
 bool COrvaneDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_listFiles->viewport()) {
+        return FilterListDrop(pEvent) || QDialog::eventFilter(pWatched, pEvent);
+    }
+    if (pWatched == m_listFiles && pEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Delete) {
+        m_pLogic->OnDeleteSelected();
+        return true;
+    }
     const bool bDataFileBox =
         pWatched == m_comboDataFile || pWatched == m_comboDataFile->lineEdit();
     if (bDataFileBox && pEvent->type() == QEvent::KeyPress) {
@@ -148,6 +179,35 @@ bool COrvaneDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
         }
     }
     return QDialog::eventFilter(pWatched, pEvent);
+}
+
+// Local files and folders dragged over the list are taken; anything else is refused.
+bool COrvaneDlg::FilterListDrop(QEvent* pEvent) {
+    switch (pEvent->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* pDrag = static_cast<QDropEvent*>(pEvent);
+        if (!LocalPaths(pDrag->mimeData()).empty()) {
+            pDrag->acceptProposedAction();
+        } else {
+            pDrag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* pDrop = static_cast<QDropEvent*>(pEvent);
+        const std::vector<std::string> paths = LocalPaths(pDrop->mimeData());
+        if (paths.empty()) {
+            pDrop->ignore();
+            return true;
+        }
+        pDrop->acceptProposedAction();
+        m_pLogic->OnDropFiles(paths);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void COrvaneDlg::showEvent(QShowEvent* pEvent) {

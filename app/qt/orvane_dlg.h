@@ -56,6 +56,7 @@ protected:
 
 private:
     void CreateControls();
+    bool FilterListDrop(QEvent* pEvent);
 
     std::function<void(QWidget*)> m_showDisclaimer;
     std::unique_ptr<CQtListBox> m_pListAdapter;

@@ -20,6 +20,7 @@ public:
     void AddString(const std::string& strText) override;
     void DeleteString(int nIndex) override;
     void ResetContent() override;
+    std::vector<int> GetSelectedIndices() const override;
 
 private:
     QListWidget& m_list;

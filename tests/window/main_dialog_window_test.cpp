@@ -6,13 +6,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace orvane::test {
@@ -118,6 +122,42 @@ TEST_F(MainDialogWindowTest, EnterInTheDataFileFieldTakesTheTypedTable) {
     PressKeys({QStringLiteral("Return")});
     ASSERT_TRUE(WaitUntil([&] { return !m_pDlg->isVisible(); }));
     EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+}
+
+// Two files dropped on the list are listed, the last first, as Select Files lists them; Delete
+// on the list removes the selected one. With ORVANE_SCREENSHOTS set to a folder, the screen
+// after the drop is saved there.
+TEST_F(MainDialogWindowTest, DroppedFilesAreListedAndDeleteRemovesTheSelected) {
+    AcceptDisclaimer();
+    const std::string strA = m_dir.Write("jobs/harbor-dental.sif", "PN=D2460L\n");
+    const std::string strB = m_dir.Write("jobs/lakeside-clinic.sif", "PN=T3072\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(strA)),
+                  QUrl::fromLocalFile(QString::fromStdString(strB))});
+    QWidget* pViewport = m_pDlg->m_listFiles->viewport();
+    const QPoint where = pViewport->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pViewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pViewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_EQ(m_pDlg->m_listFiles->count(), 2);
+    EXPECT_EQ(m_pDlg->m_listFiles->item(0)->text().toStdString(), strB);
+    EXPECT_EQ(m_pDlg->m_listFiles->item(1)->text().toStdString(), strA);
+    if (const QString strFolder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+        !strFolder.isEmpty()) {
+        QTest::qWait(200);
+        m_pDlg->screen()->grabWindow(0).save(strFolder + QStringLiteral("/dialog-after-drop.png"));
+    }
+
+    m_pDlg->m_listFiles->setFocus();
+    m_pDlg->m_listFiles->setCurrentRow(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_pDlg->m_listFiles->hasFocus(); }));
+    PressKeys({QStringLiteral("Delete")});
+    ASSERT_TRUE(WaitUntil([&] { return m_pDlg->m_listFiles->count() == 1; }));
+    EXPECT_EQ(m_pDlg->m_listFiles->item(0)->text().toStdString(), strA);
 }
 
 } // namespace
