@@ -3,9 +3,9 @@
 set -euo pipefail
 
 # The window tests run on Xvfb under openbox, with keys from xdotool; the dialogs use DejaVu Sans
-# Condensed, whose metrics match the dialog templates.
+# Condensed, whose metrics match the dialog templates; dpkg-dev builds and checks the package.
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qt6-base-dev
-    xvfb openbox xdotool x11-utils fonts-dejavu-extra)
+    xvfb openbox xdotool x11-utils fonts-dejavu-extra dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
