@@ -2,6 +2,7 @@
 
 #include "app/logic/data_file_choice.h"
 #include "app/logic/dialog_host.h"
+#include "app/logic/marshalling_host.h"
 #include "app/logic/texts.h"
 #include "app/logic/utf8_path.h"
 #include "convert/conversion_run.h"
@@ -207,12 +208,22 @@ void COrvaneDlgLogic::OnConvert() {
     options.bKeepManufacturer = m_controls.checkKeepManufacturer.GetCheck();
     options.onRecord = [this](const RecordResult& record) { m_lastReport.AddRecord(record); };
     m_lastReport.SetTableWarnings(options.strDataFile, TableWarningsOf(options.strDataFile));
-    try {
-        RunConversion(host, options);
-    } catch (const std::exception& e) {
-        // The run reports the failures of its files itself; this is for whatever else stops
-        // it (memory, for one), which must not escape the event loop unreported.
-        host.MessageBox(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+    const auto run = [&options](IConversionHost& runHost) {
+        try {
+            RunConversion(runHost, options);
+        } catch (const std::exception& e) {
+            // The run reports the failures of its files itself; this is for whatever else
+            // stops it (memory, for one), which must not go unreported.
+            runHost.MessageBox(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+        }
+    };
+    if (m_services.pBackground != nullptr) {
+        // Off the user-interface thread, which keeps painting; everything the run does to the
+        // dialog still happens there, in the run's own order.
+        CMarshallingHost marshalled(host, *m_services.pBackground);
+        m_services.pBackground->RunInBackground([&] { run(marshalled); });
+    } else {
+        run(host);
     }
     m_services.waitPointer.SetBusy(false);
     SetReportLink(texts::kReportLink);

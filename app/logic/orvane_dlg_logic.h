@@ -31,6 +31,7 @@ struct DlgServices {
     IPrivateProfile& preferences;               // holds the preferred folder of the file selection
     std::string strProgramFolder;               // where the default conversion table lies (UTF-8)
     ISaveFileDialog* pSaveFileDialog = nullptr; // for "Save Report..."; none: no saving
+    IBackgroundRunner* pBackground = nullptr;   // runs conversions off the UI thread; none: on it
 };
 
 // What the main dialog does, whatever toolkit shows it: picking SIF files, converting them

@@ -2,6 +2,7 @@
 
 #include "convert/conversion_host.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,18 @@ class IWaitPointer {
 public:
     virtual ~IWaitPointer() = default;
     virtual void SetBusy(bool bBusy) = 0;
+};
+
+// Runs long work off the user-interface thread, so that the windows keep painting.
+class IBackgroundRunner {
+public:
+    virtual ~IBackgroundRunner() = default;
+    // Runs work on a thread of its own and returns when it is done. Meanwhile the calling (user
+    // interface) thread goes on painting and carries out the calls that work hands to Invoke;
+    // the user's commands stay disabled.
+    virtual void RunInBackground(const std::function<void()>& work) = 0;
+    // From within work: runs call on the user-interface thread and returns when it is done.
+    virtual void Invoke(const std::function<void()>& call) = 0;
 };
 
 // A pause of the calling thread.

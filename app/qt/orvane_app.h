@@ -20,6 +20,7 @@ private:
     CQtSaveFileDialog m_saveFileDialog;
     CQtWaitPointer m_waitPointer;
     CQtPause m_pause;
+    CQtBackgroundRunner m_background;
     CIniFile m_preferences;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QThread>
+#include <thread>
 
 namespace orvane {
 
@@ -123,6 +125,53 @@ void CQtWaitPointer::SetBusy(bool bBusy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
+    }
+}
+
+void CQtBackgroundRunner::RunInBackground(const std::function<void()>& work) {
+    m_bRunning = true;
+    QApplication::instance()->installEventFilter(this);
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    QApplication::instance()->removeEventFilter(this);
+    m_bRunning = false;
+}
+
+void CQtBackgroundRunner::Invoke(const std::function<void()>& call) {
+    if (QThread::currentThread() == thread()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+}
+
+// Input for the owner window, and attempts to close it, are dropped while the run goes on.
+bool CQtBackgroundRunner::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (pWidget == nullptr || m_pOwner == nullptr || pWidget->window() != m_pOwner) {
+        return false;
+    }
+    switch (pEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+    case QEvent::Close:
+        pEvent->ignore();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/logic/platform.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -68,6 +69,25 @@ public:
 
 private:
     bool m_bBusy = false;
+};
+
+// Runs a conversion on a thread of its own while the user-interface thread goes on painting and
+// carries out what the run hands to Invoke. Meanwhile the owner window (the main dialog) takes
+// no input, as while a command runs on the user-interface thread: its commands stay disabled
+// until the run ends; the message boxes of the run take input as usual.
+class CQtBackgroundRunner : public QObject, public IBackgroundRunner {
+public:
+    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
+    void RunInBackground(const std::function<void()>& work) override;
+    void Invoke(const std::function<void()>& call) override;
+    bool IsRunning() const { return m_bRunning; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    QWidget* m_pOwner = nullptr;
+    bool m_bRunning = false;
 };
 
 // Waits while the windows keep painting: pending paint and timer events are handled, user input
