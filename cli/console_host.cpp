@@ -57,8 +57,8 @@ void CConsoleHost::StepIt() {
     m_progress.Update(m_nPos - 1, m_nFiles, 0.0);
 }
 
-void CConsoleHost::MessageBox(const std::string& strText, const std::string& strCaption,
-                              MessageIcon icon) {
+void CConsoleHost::ShowMessage(const std::string& strText, const std::string& strCaption,
+                               MessageIcon icon) {
     if (icon == MessageIcon::Information) {
         return; // the summary says how the run went
     }

@@ -30,8 +30,8 @@ public:
     void StepIt() override;
     void ShowPercentage() override {}
 
-    void MessageBox(const std::string& strText, const std::string& strCaption,
-                    MessageIcon icon) override;
+    void ShowMessage(const std::string& strText, const std::string& strCaption,
+                     MessageIcon icon) override;
     void SetBusyPointer(bool /*bBusy*/) override {}
     void Sleep(int /*nMilliseconds*/) override {}
 

@@ -7,6 +7,7 @@
 #include "convert/csv_report.h"
 #include "convert/data_file.h"
 #include "convert/messages.h"
+#include "convert/utf8_path.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -92,7 +93,7 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     if (!args.strReport.empty()) {
         std::ostream* reportStream = &out;
         if (args.strReport != "-") {
-            reportFile.open(args.strReport, std::ios::binary | std::ios::trunc);
+            reportFile.open(Utf8Path(args.strReport), std::ios::binary | std::ios::trunc);
             if (!reportFile) {
                 err << texts::kProgramName << ": cannot write the report " << args.strReport
                     << '\n';

@@ -30,8 +30,8 @@ public:
     virtual void ShowPercentage() = 0;
 
     // A modal message; returns when the user has closed it.
-    virtual void MessageBox(const std::string& strText, const std::string& strCaption,
-                            MessageIcon icon) = 0;
+    virtual void ShowMessage(const std::string& strText, const std::string& strCaption,
+                             MessageIcon icon) = 0;
     // The busy pointer while a file converts, the normal one afterwards.
     virtual void SetBusyPointer(bool bBusy) = 0;
     // The pause after the last file.

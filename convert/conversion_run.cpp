@@ -4,8 +4,7 @@
 #include "convert/messages.h"
 #include "convert/output_file.h"
 #include "convert/text_file.h"
-
-#include <filesystem>
+#include "convert/utf8_path.h"
 
 namespace orvane {
 
@@ -25,8 +24,7 @@ std::string UpperCaseAscii(std::string text) {
 }
 
 std::string UpperCaseFileName(const std::string& sourcePath) {
-    const std::filesystem::path path(sourcePath);
-    return (path.parent_path() / UpperCaseAscii(path.filename().string())).string();
+    return FolderPart(sourcePath) + UpperCaseAscii(FileNamePart(sourcePath));
 }
 
 // One conversion run over the host's list.
@@ -70,8 +68,8 @@ public:
         m_summary.bCompleted = true;
         m_summary.bConverted = m_converter.m_bConverted;
         if (m_converter.m_bConverted) {
-            m_host.MessageBox(messages::kCompleteText, messages::kCompleteCaption,
-                              MessageIcon::Information);
+            m_host.ShowMessage(messages::kCompleteText, messages::kCompleteCaption,
+                               MessageIcon::Information);
         }
         return m_summary;
     }
@@ -94,8 +92,8 @@ private:
             result.outcome = FileOutcome::DataOpenFailed;
             result.strReason = data.LastError();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::DataOpenError(m_options.strDataFile),
-                              messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::DataOpenError(m_options.strDataFile),
+                               messages::kFileReadErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return Next::EndRun;
         }
@@ -127,8 +125,8 @@ private:
             result.outcome = FileOutcome::ReadWriteFailed;
             result.strReason = e.Reason();
             ++m_summary.nFailed;
-            m_host.MessageBox(messages::ReadWriteError(where, e.Reason()),
-                              messages::kFileErrorCaption, MessageIcon::Exclamation);
+            m_host.ShowMessage(messages::ReadWriteError(where, e.Reason()),
+                               messages::kFileErrorCaption, MessageIcon::Exclamation);
             m_host.OnFileDone(result);
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
@@ -144,7 +142,7 @@ private:
         result.outcome = outcome;
         result.strReason = reason;
         ++m_summary.nFailed;
-        m_host.MessageBox(message, messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+        m_host.ShowMessage(message, messages::kFileReadErrorCaption, MessageIcon::Exclamation);
         m_host.OnFileDone(result);
         if (!m_options.bStopAtFirstFailure) {
             return Next::Entry;
@@ -162,8 +160,7 @@ private:
 } // namespace
 
 std::string GetOutputPath(const std::string& sourcePath) {
-    const std::filesystem::path path(sourcePath);
-    const std::string upper = UpperCaseAscii(path.filename().string());
+    const std::string upper = UpperCaseAscii(FileNamePart(sourcePath));
     std::string name;
     std::size_t from = 0;
     for (auto at = upper.find(kSifExtension); at != std::string::npos;
@@ -176,7 +173,7 @@ std::string GetOutputPath(const std::string& sourcePath) {
         return {};
     }
     name.append(upper, from);
-    return (path.parent_path() / name).string();
+    return FolderPart(sourcePath) + name;
 }
 
 RunSummary RunConversion(IConversionHost& host, const RunOptions& options) {

@@ -1,7 +1,8 @@
 #include "convert/data_file.h"
 
+#include "convert/utf8_path.h"
+
 #include <array>
-#include <filesystem>
 #include <functional>
 
 namespace orvane {
@@ -39,7 +40,7 @@ std::optional<NewPnValues> ParseDataLine(std::string_view line) {
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {
-    return (std::filesystem::path(modulePath).parent_path() / "DATA.txt").string();
+    return FolderPart(modulePath) + "DATA.txt";
 }
 
 std::size_t CConversionTable::KeyHash::operator()(

@@ -27,6 +27,10 @@ inline constexpr const char* kReportNone = "(none)";
 inline constexpr const char* kReportFileFailed = "not converted, failed";
 std::string ReportFileCounts(std::size_t nRecords, std::size_t nConverted);
 
+// Reasons why a file could not be opened, beside those that the system words itself.
+inline constexpr const char* kReasonInUse = "the file is in use";
+inline constexpr const char* kReasonFolder = "it is a folder";
+
 std::string SourceOpenError(const std::string& sourcePath);
 std::string DataOpenError(const std::string& dataPath);
 std::string OutputOpenError(const std::string& outputPath);

@@ -1,11 +1,7 @@
 #include "convert/text_file.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace orvane {
 
@@ -14,15 +10,7 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = '\x1A';
 
-std::string SystemReason(int error) {
-    return std::strerror(error);
-}
-
 } // namespace
-
-CFileException::CFileException(std::string path, std::string reason)
-    : std::runtime_error(path + ": " + reason), m_strPath(std::move(path)),
-      m_strReason(std::move(reason)) {}
 
 CTextFile::~CTextFile() {
     Abandon();
@@ -31,45 +19,29 @@ CTextFile::~CTextFile() {
 bool CTextFile::Open(const std::string& path, Mode mode) {
     Abandon();
     m_strPath = path;
+    m_strLastError.clear();
+    CPlatformFile file;
+    if (!file.Open(path, mode == Mode::Read ? CPlatformFile::Access::Read
+                                            : CPlatformFile::Access::Write)) {
+        m_strLastError = file.LastError();
+        return false;
+    }
+    Attach(std::move(file), mode);
+    return true;
+}
+
+void CTextFile::Attach(CPlatformFile file, Mode mode) {
+    Abandon();
+    m_file = std::move(file);
+    m_strPath = m_file.Path();
     m_mode = mode;
     m_strLastError.clear();
-
-    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
-    // Take the lock before a writer empties the file, so a file held by someone else is
-    // never truncated: open without truncation first, lock, then truncate.
-    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        m_strLastError = SystemReason(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = error == EWOULDBLOCK ? "the file is in use" : SystemReason(error);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = S_ISDIR(info.st_mode) ? "it is a folder" : SystemReason(error);
-        return false;
-    }
-    if ((flags & O_TRUNC) != 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = SystemReason(error);
-        return false;
-    }
-    m_fd = fd;
-    m_nSize = mode == Mode::Read ? static_cast<std::uint64_t>(info.st_size) : 0;
     m_buffer.resize(mode == Mode::Read ? kBufferSize : 0);
     m_nBegin = m_nEnd = 0;
     m_bEof = false;
     m_nLine = 0;
     m_nConsumed = 0;
     m_out.clear();
-    return true;
 }
 
 bool CTextFile::FillBuffer() {
@@ -84,28 +56,20 @@ bool CTextFile::FillBuffer() {
     if (m_nEnd == m_buffer.size()) {
         m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
     }
-    for (;;) {
-        const ssize_t n = ::read(m_fd, m_buffer.data() + m_nEnd, m_buffer.size() - m_nEnd);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw CFileException(m_strPath, SystemReason(errno));
-        }
-        if (n == 0) {
-            m_bEof = true;
-            return false;
-        }
-        // Ctrl-Z ends a text file: whatever follows it is not part of the file.
-        const auto* begin = m_buffer.data() + m_nEnd;
-        if (const void* z = std::memchr(begin, kCtrlZ, static_cast<std::size_t>(n))) {
-            m_nEnd += static_cast<std::size_t>(static_cast<const char*>(z) - begin);
-            m_bEof = true;
-            return true;
-        }
-        m_nEnd += static_cast<std::size_t>(n);
+    const std::size_t n = m_file.Read(m_buffer.data() + m_nEnd, m_buffer.size() - m_nEnd);
+    if (n == 0) {
+        m_bEof = true;
+        return false;
+    }
+    // Ctrl-Z ends a text file: whatever follows it is not part of the file.
+    const auto* begin = m_buffer.data() + m_nEnd;
+    if (const void* z = std::memchr(begin, kCtrlZ, n)) {
+        m_nEnd += static_cast<std::size_t>(static_cast<const char*>(z) - begin);
+        m_bEof = true;
         return true;
     }
+    m_nEnd += n;
+    return true;
 }
 
 bool CTextFile::ReadString(std::string& line) {
@@ -166,18 +130,12 @@ void CTextFile::WriteLine(std::string_view line) {
 }
 
 void CTextFile::Flush() {
-    std::size_t written = 0;
-    while (written < m_out.size()) {
-        const ssize_t n = ::write(m_fd, m_out.data() + written, m_out.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int error = errno;
-            m_out.clear();
-            throw CFileException(m_strPath, SystemReason(error));
-        }
-        written += static_cast<std::size_t>(n);
+    // The buffer is emptied even when writing fails: what it held cannot be written anyway.
+    try {
+        m_file.Write(m_out.data(), m_out.size());
+    } catch (...) {
+        m_out.clear();
+        throw;
     }
     m_out.clear();
 }
@@ -186,9 +144,7 @@ void CTextFile::SeekToBegin() {
     if (m_mode == Mode::Write) {
         Flush();
     }
-    if (::lseek(m_fd, 0, SEEK_SET) != 0) {
-        throw CFileException(m_strPath, SystemReason(errno));
-    }
+    m_file.SeekToBegin();
     m_nBegin = m_nEnd = 0;
     m_bEof = false;
     m_nLine = 0;
@@ -196,29 +152,24 @@ void CTextFile::SeekToBegin() {
 }
 
 void CTextFile::Close() {
-    if (m_fd < 0) {
+    if (!m_file.IsOpen()) {
         return;
     }
-    if (m_mode == Mode::Write) {
-        try {
-            Flush();
-        } catch (...) {
-            Abandon();
-            throw;
-        }
+    if (m_mode == Mode::Read) {
+        m_file.Abandon(); // nothing was written, so nothing can be lost in closing
+        return;
     }
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 && m_mode == Mode::Write) {
-        throw CFileException(m_strPath, SystemReason(errno));
+    try {
+        Flush();
+    } catch (...) {
+        Abandon();
+        throw;
     }
+    m_file.Close();
 }
 
 void CTextFile::Abandon() noexcept {
-    if (m_fd >= 0) {
-        ::close(m_fd); // closing also releases the lock
-        m_fd = -1;
-    }
+    m_file.Abandon();
     m_out.clear();
 }
 

@@ -1,33 +1,22 @@
 #pragma once
 
+#include "convert/file_error.h"
+#include "convert/platform_file.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
 
-// A read, write, rename or rewind failure of an open file. Carries the file's path and the
-// system's reason so that callers can tell the user which file failed and why.
-class CFileException : public std::runtime_error {
-public:
-    CFileException(std::string path, std::string reason);
-    const std::string& Path() const { return m_strPath; }
-    const std::string& Reason() const { return m_strReason; }
-
-private:
-    std::string m_strPath;
-    std::string m_strReason;
-};
-
 // A text file in text mode, opened for exclusive use.
 //
 // Reading: a line ends at LF, a CR directly before the LF belongs to the line end, and a
 // Ctrl-Z (0x1A) ends the file. Writing: every "\n" written becomes CR LF.
 // While the file is open, every other attempt to open it fails, also from this process
-// (an advisory lock taken when opening).
+// (see CPlatformFile).
 class CTextFile {
 public:
     enum class Mode { Read, Write };
@@ -40,7 +29,9 @@ public:
     // Opens an existing file for reading, or creates (or empties) a file for writing.
     // Returns false when the file cannot be opened or is held open; LastError() says why.
     bool Open(const std::string& path, Mode mode);
-    bool IsOpen() const { return m_fd >= 0; }
+    // Takes over a file that is open already, for instance a newly created temporary file.
+    void Attach(CPlatformFile file, Mode mode);
+    bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
 
@@ -51,7 +42,7 @@ public:
     std::size_t LineNumber() const { return m_nLine; }
     // Bytes consumed from the file so far, and the file's size when it was opened.
     std::uint64_t BytesRead() const { return m_nConsumed; }
-    std::uint64_t Size() const { return m_nSize; }
+    std::uint64_t Size() const { return m_file.Size(); }
 
     // Writes text, "\n" becoming CR LF. Throws CFileException on a write error.
     void WriteString(std::string_view text);
@@ -70,7 +61,7 @@ private:
     bool FillBuffer();
     void Abandon() noexcept;
 
-    int m_fd = -1;
+    CPlatformFile m_file;
     Mode m_mode = Mode::Read;
     std::string m_strPath;
     std::string m_strLastError;
@@ -80,7 +71,6 @@ private:
     bool m_bEof = false;
     std::size_t m_nLine = 0;
     std::uint64_t m_nConsumed = 0;
-    std::uint64_t m_nSize = 0;
     std::string m_out;
 };
 

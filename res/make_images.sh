@@ -36,3 +36,7 @@ icon() {
 icon 16
 icon 32
 icon 48
+
+# The Windows program's resources: the icon in all three sizes, the logo as a 24-bit bitmap.
+convert icon-16.png icon-32.png icon-48.png orvane.ico
+convert logo.png -type TrueColor BMP3:logo.bmp

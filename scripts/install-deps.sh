@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
+# Installs the Debian packages a build needs, and only those that are missing.
+#   scripts/install-deps.sh           the Linux build (Qt dialog, tests, benchmarks)
+#   scripts/install-deps.sh windows   the Windows cross build and its tests under Wine
+#   scripts/install-deps.sh package   packaging the Windows build (zip, NSIS installer)
 set -euo pipefail
 
-# The window tests run on Xvfb under openbox, with keys from xdotool; the dialogs use DejaVu Sans
-# Condensed, whose metrics match the dialog templates; dpkg-dev builds and checks the package.
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev qt6-base-dev
-    xvfb openbox xdotool x11-utils fonts-dejavu-extra dpkg-dev)
+case "${1:-linux}" in
+linux)
+    # xvfb, openbox, xdotool, x11-utils: the window tests; fonts-dejavu-extra: the dialogs'
+    # font, whose metrics match the dialog templates; dpkg-dev: the Debian package and its test.
+    packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+              qt6-base-dev xvfb openbox xdotool x11-utils fonts-dejavu-extra dpkg-dev)
+    ;;
+windows)
+    # googletest: sources, built for Windows within the build. xvfb, xdotool and openbox: the
+    # window-level tests of Orvane.exe. util-linux: flock.
+    packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+              libcli11-dev wine64 util-linux xvfb xdotool openbox)
+    ;;
+package)
+    packages=(nsis zip unzip)
+    ;;
+*)
+    echo "usage: $0 [linux|windows|package]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

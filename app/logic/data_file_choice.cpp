@@ -2,7 +2,7 @@
 
 #include "app/logic/file_lookup.h"
 #include "app/logic/texts.h"
-#include "app/logic/utf8_path.h"
+#include "convert/utf8_path.h"
 
 #include <algorithm>
 #include <string_view>
@@ -39,8 +39,8 @@ std::string ResolveDataFile(const std::string& strChoice, const std::string& str
     if (strTrimmed.empty() || IsDefaultTable(strTrimmed)) {
         return FindPathIgnoringCase(strProgramFolder, "DATA.txt");
     }
-    const std::filesystem::path table = PathFromUtf8(std::string(strTrimmed));
-    return Utf8FromPath(table.is_absolute() ? table : PathFromUtf8(strProgramFolder) / table);
+    const std::filesystem::path table = Utf8Path(std::string(strTrimmed));
+    return Utf8String(table.is_absolute() ? table : Utf8Path(strProgramFolder) / table);
 }
 
 } // namespace orvane

@@ -31,7 +31,7 @@ public:
     virtual void SetCurSel(int nIndex) = 0;
     virtual std::string GetLBText(int nIndex) const = 0;
     // The text of the edit field.
-    virtual std::string GetWindowText() const = 0;
+    virtual std::string GetEditText() const = 0;
 };
 
 class ICheckBox {

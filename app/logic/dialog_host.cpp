@@ -40,8 +40,8 @@ void CDialogConversionHost::ShowPercentage() {
     m_progress.ShowPercentage();
 }
 
-void CDialogConversionHost::MessageBox(const std::string& strText, const std::string& strCaption,
-                                       MessageIcon icon) {
+void CDialogConversionHost::ShowMessage(const std::string& strText, const std::string& strCaption,
+                                        MessageIcon icon) {
     m_waitPointer.SetBusy(false);
     if (!m_report.details) {
         m_messageBoxes.Show(strText, strCaption, icon);

@@ -34,8 +34,8 @@ public:
     void ShowPercentage() override;
 
     // The normal pointer while a message is up: the user has to find the OK button.
-    void MessageBox(const std::string& strText, const std::string& strCaption,
-                    MessageIcon icon) override;
+    void ShowMessage(const std::string& strText, const std::string& strCaption,
+                     MessageIcon icon) override;
     void SetBusyPointer(bool bBusy) override;
     void Sleep(int nMilliseconds) override;
     void OnFileDone(const FileResult& result) override;

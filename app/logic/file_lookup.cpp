@@ -1,6 +1,6 @@
 #include "app/logic/file_lookup.h"
 
-#include "app/logic/utf8_path.h"
+#include "convert/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,11 +21,11 @@ bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
 std::string FindEntry(const std::filesystem::path& folder, const std::string& strPart,
                       bool& bFound) {
     std::error_code error;
-    if (std::filesystem::exists(folder / PathFromUtf8(strPart), error)) {
+    if (std::filesystem::exists(folder / Utf8Path(strPart), error)) {
         return strPart;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string strName = Utf8FromPath(entry.path().filename());
+        const std::string strName = Utf8String(entry.path().filename());
         if (EqualIgnoringAsciiCase(strName, strPart)) {
             return strName;
         }
@@ -37,7 +37,7 @@ std::string FindEntry(const std::filesystem::path& folder, const std::string& st
 } // namespace
 
 std::string FindPathIgnoringCase(const std::string& strFolder, const std::string& strRelative) {
-    std::filesystem::path path = PathFromUtf8(strFolder);
+    std::filesystem::path path = Utf8Path(strFolder);
     bool bFound = true;
     std::size_t nStart = 0;
     while (nStart <= strRelative.size()) {
@@ -47,9 +47,9 @@ std::string FindPathIgnoringCase(const std::string& strFolder, const std::string
         if (strPart.empty()) {
             continue;
         }
-        path /= PathFromUtf8(bFound ? FindEntry(path, strPart, bFound) : strPart);
+        path /= Utf8Path(bFound ? FindEntry(path, strPart, bFound) : strPart);
     }
-    return Utf8FromPath(path);
+    return Utf8String(path);
 }
 
 } // namespace orvane

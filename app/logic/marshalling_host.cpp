@@ -38,9 +38,9 @@ void CMarshallingHost::ShowPercentage() {
     m_runner.Invoke([&] { m_host.ShowPercentage(); });
 }
 
-void CMarshallingHost::MessageBox(const std::string& strText, const std::string& strCaption,
-                                  MessageIcon icon) {
-    m_runner.Invoke([&] { m_host.MessageBox(strText, strCaption, icon); });
+void CMarshallingHost::ShowMessage(const std::string& strText, const std::string& strCaption,
+                                   MessageIcon icon) {
+    m_runner.Invoke([&] { m_host.ShowMessage(strText, strCaption, icon); });
 }
 
 void CMarshallingHost::SetBusyPointer(bool bBusy) {

@@ -22,8 +22,8 @@ public:
     void SetStep(int nStep) override;
     void StepIt() override;
     void ShowPercentage() override;
-    void MessageBox(const std::string& strText, const std::string& strCaption,
-                    MessageIcon icon) override;
+    void ShowMessage(const std::string& strText, const std::string& strCaption,
+                     MessageIcon icon) override;
     void SetBusyPointer(bool bBusy) override;
     void Sleep(int nMilliseconds) override;
     void OnFileDone(const FileResult& result) override;

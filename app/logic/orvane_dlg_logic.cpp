@@ -4,10 +4,10 @@
 #include "app/logic/dialog_host.h"
 #include "app/logic/marshalling_host.h"
 #include "app/logic/texts.h"
-#include "app/logic/utf8_path.h"
 #include "convert/conversion_run.h"
 #include "convert/data_file.h"
 #include "convert/messages.h"
+#include "convert/utf8_path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,12 +73,12 @@ std::string ReportSummary(const CRunReport& report) {
 std::vector<std::string> SifFilesIn(const std::string& strFolder) {
     std::vector<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(strFolder), error)) {
-        std::string strExtension = Utf8FromPath(entry.path().extension());
+    for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(strFolder), error)) {
+        std::string strExtension = Utf8String(entry.path().extension());
         std::transform(strExtension.begin(), strExtension.end(), strExtension.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (strExtension == ".sif" && entry.is_regular_file(error)) {
-            files.push_back(Utf8FromPath(entry.path()));
+            files.push_back(Utf8String(entry.path()));
         }
     }
     std::sort(files.begin(), files.end());
@@ -143,7 +143,7 @@ void COrvaneDlgLogic::OnDropFiles(const std::vector<std::string>& dropped) {
     std::vector<std::string> chosen;
     for (const std::string& strPath : dropped) {
         std::error_code error;
-        if (std::filesystem::is_directory(PathFromUtf8(strPath), error)) {
+        if (std::filesystem::is_directory(Utf8Path(strPath), error)) {
             const std::vector<std::string> inside = SifFilesIn(strPath);
             chosen.insert(chosen.end(), inside.begin(), inside.end());
         } else {
@@ -214,7 +214,8 @@ void COrvaneDlgLogic::OnConvert() {
         } catch (const std::exception& e) {
             // The run reports the failures of its files itself; this is for whatever else
             // stops it (memory, for one), which must not go unreported.
-            runHost.MessageBox(e.what(), messages::kFileReadErrorCaption, MessageIcon::Exclamation);
+            runHost.ShowMessage(e.what(), messages::kFileReadErrorCaption,
+                                MessageIcon::Exclamation);
         }
     };
     if (m_services.pBackground != nullptr) {
@@ -249,15 +250,16 @@ void COrvaneDlgLogic::OnSaveReport() {
     request.strTitle = texts::kSaveReportTitle;
     request.filters = {{texts::kCsvFilter, texts::kCsvPattern},
                        {texts::kAllFilter, texts::kAllPattern}};
+    // Beside the run's first file, with that path's own separators.
     const std::string strFolder = m_lastReport.Files().empty()
                                       ? std::string()
-                                      : FolderOf(m_lastReport.Files().front().strSource);
-    request.strDefaultPath = Utf8FromPath(PathFromUtf8(strFolder) / texts::kReportFileName);
+                                      : FolderPart(m_lastReport.Files().front().strSource);
+    request.strDefaultPath = strFolder + texts::kReportFileName;
     const std::optional<std::string> strPath = m_services.pSaveFileDialog->GetSaveFileName(request);
     if (!strPath) {
         return;
     }
-    std::ofstream out(PathFromUtf8(*strPath), std::ios::binary | std::ios::trunc);
+    std::ofstream out(Utf8Path(*strPath), std::ios::binary | std::ios::trunc);
     m_lastReport.WriteCsv(out);
     out.close();
     if (!out) {
@@ -285,15 +287,15 @@ void COrvaneDlgLogic::OnSelChangeDataFile(int nIndex) {
 }
 
 void COrvaneDlgLogic::OnDataFileEntered() {
-    m_strDataFile = m_controls.comboDataFile.GetWindowText();
+    m_strDataFile = m_controls.comboDataFile.GetEditText();
 }
 
 void COrvaneDlgLogic::OnClose() {
-    m_strDataFile = m_controls.comboDataFile.GetWindowText();
+    m_strDataFile = m_controls.comboDataFile.GetEditText();
 }
 
 std::string COrvaneDlgLogic::CurrentDataFile() const {
-    return ResolveDataFile(m_controls.comboDataFile.GetWindowText(), m_services.strProgramFolder);
+    return ResolveDataFile(m_controls.comboDataFile.GetEditText(), m_services.strProgramFolder);
 }
 
 } // namespace orvane

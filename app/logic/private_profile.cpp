@@ -1,6 +1,6 @@
 #include "app/logic/private_profile.h"
 
-#include "app/logic/utf8_path.h"
+#include "convert/utf8_path.h"
 
 #include <fstream>
 #include <iterator>
@@ -76,7 +76,7 @@ std::string ReadProfileString(std::string_view contents, std::string_view strSec
 
 std::string CIniFile::GetString(std::string_view strSection, std::string_view strKey,
                                 const std::string& strDefault) {
-    std::ifstream file(PathFromUtf8(m_strPath), std::ios::binary);
+    std::ifstream file(Utf8Path(m_strPath), std::ios::binary);
     if (!file) {
         return strDefault.substr(0, kProfileValueMaxLength);
     }

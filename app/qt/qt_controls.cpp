@@ -41,7 +41,7 @@ std::string CQtComboBox::GetLBText(int nIndex) const {
     return m_combo.itemText(nIndex).toStdString();
 }
 
-std::string CQtComboBox::GetWindowText() const {
+std::string CQtComboBox::GetEditText() const {
     return m_combo.currentText().toStdString();
 }
 

@@ -32,7 +32,7 @@ public:
     void AddString(const std::string& strText) override;
     void SetCurSel(int nIndex) override;
     std::string GetLBText(int nIndex) const override;
-    std::string GetWindowText() const override;
+    std::string GetEditText() const override;
 
 private:
     QComboBox& m_combo;

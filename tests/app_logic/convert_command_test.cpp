@@ -1,4 +1,4 @@
-#include "app/logic/utf8_path.h"
+#include "convert/utf8_path.h"
 #include "dialog_fixture.h"
 
 namespace orvane::test {
@@ -87,7 +87,7 @@ TEST_F(ConvertTest, MissingDataFileIsReportedAndChangesNothing) {
     ASSERT_EQ(m_messageBoxes.shown.size(), 1u);
     EXPECT_EQ(m_messageBoxes.shown[0].strText,
               "There was an error opening data conversion file \n" +
-                  Utf8FromPath(PathFromUtf8(Path("program")) / "DATA.txt"));
+                  Utf8String(Utf8Path(Path("program")) / "DATA.txt"));
     EXPECT_EQ(m_messageBoxes.shown[0].strCaption, "File Read Error");
     EXPECT_EQ(m_list.entries, Strings{strSource});
     EXPECT_FALSE(Exists(Output("A")));
@@ -129,8 +129,8 @@ TEST_F(ConvertTest, ReadsTheTableTheDataFileBoxNames) {
 
         ASSERT_EQ(m_messageBoxes.shown.size(), 1u) << c.pszTableFile;
         EXPECT_EQ(m_messageBoxes.shown[0].strText, "Files Converted") << c.pszTableFile;
-        std::filesystem::remove(PathFromUtf8(strTable));
-        std::filesystem::remove(PathFromUtf8(Output("A")));
+        std::filesystem::remove(Utf8Path(strTable));
+        std::filesystem::remove(Utf8Path(Output("A")));
     }
 }
 

@@ -6,7 +6,7 @@
 namespace orvane::test {
 namespace {
 
-long Lines(const std::string& strText) {
+std::ptrdiff_t Lines(const std::string& strText) {
     return std::count(strText.begin(), strText.end(), '\n');
 }
 

@@ -1,3 +1,4 @@
+#include "convert/utf8_path.h"
 #include "dialog_fixture.h"
 
 namespace orvane::test {
@@ -23,8 +24,11 @@ TEST_F(DropDeleteTest, DroppedFilesAreAddedAsSelectFilesAddsThem) {
 // A dropped folder stands for the SIF files directly inside it (any letter case of the
 // extension), in name order; other files and subfolders are left out.
 TEST_F(DropDeleteTest, DroppedFolderAddsTheSifFilesDirectlyInside) {
-    const std::string strB = WriteFile("orders/b.SIF", "PN=1\n");
-    const std::string strA = WriteFile("orders/a.sif", "PN=1\n");
+    WriteFile("orders/b.SIF", "PN=1\n");
+    WriteFile("orders/a.sif", "PN=1\n");
+    // As the folder lists them, with the platform's separator after the folder.
+    const std::string strA = Utf8String(Utf8Path(Path("orders")) / "a.sif");
+    const std::string strB = Utf8String(Utf8Path(Path("orders")) / "b.SIF");
     WriteFile("orders/notes.txt", "x");
     WriteFile("orders/sub/c.sif", "PN=1\n");
     const std::string strLoose = WriteFile("loose.sif", "PN=1\n");

@@ -66,7 +66,7 @@ public:
     std::string GetLBText(int nIndex) const override {
         return items.at(static_cast<std::size_t>(nIndex));
     }
-    std::string GetWindowText() const override { return strEdit; }
+    std::string GetEditText() const override { return strEdit; }
 
     Strings items;
     std::string strEdit; // what the edit field shows

@@ -1,4 +1,5 @@
 #include "cli/converter_cli.h"
+#include "system_failures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST_F(ConverterCliTest, GoesOnAfterAFailedSourceAndExitsWithOne) {
     EXPECT_TRUE(Exists(m_dir.File("C(Converted).SIF")));
     EXPECT_NE(m_err.str().find("There was an error opening source data file"), std::string::npos);
     EXPECT_NE(m_err.str().find(m_dir.File("missing.sif")), std::string::npos);
-    EXPECT_NE(m_err.str().find("No such file or directory"), std::string::npos);
+    EXPECT_NE(m_err.str().find(test::NoSuchFileReason()), std::string::npos);
     EXPECT_NE(m_out.str().find("2 of 3 file(s) converted, 1 failed"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include "convert/conversion_run.h"
 #include "convert/messages.h"
+#include "system_failures.h"
 #include "temp_dir.h"
 
 #include <filesystem>
@@ -43,8 +44,8 @@ public:
         positions.push_back(pos);
     }
     void ShowPercentage() override { bPercentage = true; }
-    void MessageBox(const std::string& text, const std::string& caption,
-                    MessageIcon icon) override {
+    void ShowMessage(const std::string& text, const std::string& caption,
+                     MessageIcon icon) override {
         messages.push_back({text, caption, icon});
     }
     void SetBusyPointer(bool bBusy) override { bBusyPointer = bBusy; }
@@ -169,19 +170,21 @@ TEST_F(ConversionRunTest, OutputHeldByAnotherProgramIsReportedAndKept) {
                                          "\nIt may in use by another application.\nTry closing "
                                          "the file and then select it again.");
     EXPECT_EQ(host.list, std::vector<std::string>{m_dir.File("b.sif")});
+    holder.Close();
     EXPECT_EQ(ReadBytes(held), "earlier\r\n");
 }
 
 TEST_F(ConversionRunTest, ReadErrorIsReportedAndLeavesTheEarlierOutputIntact) {
-    // Reading a process's memory from offset 0 fails with an I/O error.
     const auto source = m_dir.File("broken.sif");
-    std::filesystem::create_symlink("/proc/self/mem", source);
+    if (!test::MakeUnreadableFile(source)) {
+        GTEST_SKIP() << "this system has no way to make a file that fails to read";
+    }
     const auto earlier = m_dir.Write("BROKEN(Converted).SIF", "earlier\r\n");
     FakeHost host({source, Sif("b.sif")});
     const auto summary = RunConversion(host, Options());
 
     ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].text, messages::ReadWriteError(source, "Input/output error"));
+    EXPECT_EQ(host.messages[0].text, messages::ReadWriteError(source, test::ReadErrorReason()));
     EXPECT_EQ(host.messages[0].caption, "File Error");
     EXPECT_EQ(ReadBytes(earlier), "earlier\r\n");
     EXPECT_FALSE(Exists(m_dir.File("B(Converted).SIF"))) << "the run ends at the failure";

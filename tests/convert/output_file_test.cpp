@@ -1,4 +1,5 @@
 #include "convert/output_file.h"
+#include "system_failures.h"
 #include "temp_dir.h"
 
 #include <filesystem>
@@ -62,6 +63,7 @@ TEST(OutputFile, OutputHeldByAnotherProgramIsNotReplaced) {
     COutputFile output;
     EXPECT_FALSE(output.Open(path));
     EXPECT_EQ(output.LastError(), "the file is in use");
+    holder.Close();
     EXPECT_EQ(ReadBytes(path), "in use\r\n");
 }
 
@@ -69,7 +71,7 @@ TEST(OutputFile, MissingFolderFailsToOpen) {
     TempDir dir;
     COutputFile output;
     EXPECT_FALSE(output.Open(dir.File("no-such-folder/OUT(Converted).SIF")));
-    EXPECT_EQ(output.LastError(), "No such file or directory");
+    EXPECT_EQ(output.LastError(), test::NoSuchFolderReason());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "convert/text_file.h"
+#include "system_failures.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +96,10 @@ TEST(TextFile, OpenFileIsHeldForExclusiveUse) {
     EXPECT_EQ(reader.LastError(), "the file is in use");
     CTextFile writer;
     EXPECT_FALSE(writer.Open(path, CTextFile::Mode::Write));
-    EXPECT_EQ(ReadBytes(path), "keep me\n") << "a held file must not be emptied";
 
     holder.Close();
+    // Read once nobody holds it: where holding is the system's, not even this read gets in.
+    EXPECT_EQ(ReadBytes(path), "keep me\n") << "a held file must not be emptied";
     EXPECT_TRUE(reader.Open(path, CTextFile::Mode::Read));
 }
 
@@ -105,7 +107,7 @@ TEST(TextFile, OpenFailuresSayWhy) {
     TempDir dir;
     CTextFile file;
     EXPECT_FALSE(file.Open(dir.File("missing.txt"), CTextFile::Mode::Read));
-    EXPECT_EQ(file.LastError(), "No such file or directory");
+    EXPECT_EQ(file.LastError(), test::NoSuchFileReason());
     EXPECT_FALSE(file.Open(dir.Path().string(), CTextFile::Mode::Read));
     EXPECT_EQ(file.LastError(), "it is a folder");
     EXPECT_FALSE(file.Open(dir.File("no/such/folder.txt"), CTextFile::Mode::Write));
@@ -113,15 +115,19 @@ TEST(TextFile, OpenFailuresSayWhy) {
 }
 
 TEST(TextFile, WriteErrorRaisesWithPathAndReason) {
+    const std::string device = test::FullDevicePath();
+    if (device.empty()) {
+        GTEST_SKIP() << "this system has no device that refuses writing";
+    }
     CTextFile file;
-    ASSERT_TRUE(file.Open("/dev/full", CTextFile::Mode::Write));
+    ASSERT_TRUE(file.Open(device, CTextFile::Mode::Write));
     file.WriteLine("x");
     try {
         file.Close();
         FAIL() << "closing with unwritable text must raise";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.Path(), "/dev/full");
-        EXPECT_EQ(e.Reason(), "No space left on device");
+        EXPECT_EQ(e.Path(), device);
+        EXPECT_EQ(e.Reason(), test::DiskFullReason());
     }
     EXPECT_FALSE(file.IsOpen());
 }
