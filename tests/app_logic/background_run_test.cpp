@@ -57,12 +57,12 @@ Outcome ConvertAndObserve(const std::vector<std::pair<std::string, const char*>>
     Outcome outcome;
     for (const ShownMessage& message : messageBoxes.shown) {
         // Paths differ between the two folders; the name is what counts.
-        outcome.messages.emplace_back(message.strText.substr(message.strText.rfind('/') + 1),
-                                      message.strCaption, message.icon,
-                                      Strings{std::to_string(message.listAtShow.size())});
+        outcome.messages.emplace_back(
+            message.strText.substr(message.strText.find_last_of("/\\") + 1), message.strCaption,
+            message.icon, Strings{std::to_string(message.listAtShow.size())});
     }
     for (const std::string& strEntry : list.entries) {
-        outcome.list.push_back(strEntry.substr(strEntry.rfind('/') + 1));
+        outcome.list.push_back(strEntry.substr(strEntry.find_last_of("/\\") + 1));
     }
     outcome.nLower = progress.nLower;
     outcome.nUpper = progress.nUpper;

@@ -69,7 +69,7 @@ TEST_F(ReportTest, SaveReportWritesTheCommandLinesCsv) {
     const std::string strCliReport = Path("cli.csv");
     const char* argv[] = {"orvane-convert", "--quiet", "--data", "", "--report", "", "", "",
                           nullptr};
-    const std::string strData = Path("program/DATA.txt");
+    const std::string strData = m_pDlg->CurrentDataFile(); // as the dialog names it
     argv[3] = strData.c_str();
     argv[5] = strCliReport.c_str();
     argv[6] = m_strA.c_str();
