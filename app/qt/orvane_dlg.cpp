@@ -80,13 +80,15 @@ COrvaneDlg::COrvaneDlg(const DlgServices& services, std::function<void(QWidget*)
     m_pComboAdapter = std::make_unique<CQtComboBox>(*m_comboDataFile);
     m_pCheckAdapter = std::make_unique<CQtCheckBox>(*m_checkKeepManufacturer);
     m_pProgressAdapter = std::make_unique<CProgressBarOf<CQtGradientProgressCtrl>>(*m_progress);
-    m_pLogic = std::make_unique<COrvaneDlgLogic>(
-        DlgControls{*m_pListAdapter, *m_pComboAdapter, *m_pCheckAdapter, *m_pProgressAdapter},
-        services, [this] {
-            if (m_showDisclaimer) {
-                m_showDisclaimer(this);
-            }
-        });
+    m_pReportLinkAdapter = std::make_unique<CQtReportLink>(*m_linkReport);
+    m_pLogic = std::make_unique<COrvaneDlgLogic>(DlgControls{*m_pListAdapter, *m_pComboAdapter,
+                                                             *m_pCheckAdapter, *m_pProgressAdapter,
+                                                             m_pReportLinkAdapter.get()},
+                                                 services, [this] {
+                                                     if (m_showDisclaimer) {
+                                                         m_showDisclaimer(this);
+                                                     }
+                                                 });
 }
 
 COrvaneDlg::~COrvaneDlg() = default;
