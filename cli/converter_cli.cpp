@@ -1,12 +1,12 @@
 #include "cli/converter_cli.h"
 
 #include "cli/console_host.h"
-#include "cli/csv_report.h"
 #include "cli/printable.h"
 #include "cli/progress_bar.h"
 #include "cli/report_file.h"
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
+#include "convert/csv_report.h"
 #include "convert/data_file.h"
 #include "convert/messages.h"
 

@@ -22,11 +22,6 @@ inline constexpr const char* kQuietHelp = "print only errors and warnings";
 inline constexpr const char* kVerboseHelp = "also print every converted record";
 inline constexpr const char* kSourcesHelp = "the SIF files to convert, in this order";
 
-inline constexpr const char* kReportHeader =
-    "Source,Line,Old Part Number,Old Manufacturer Code,New Part Number,New Manufacturer Code,"
-    "Status";
-inline constexpr const char* kConverted = "converted";
-inline constexpr const char* kNotConverted = "not converted";
 inline constexpr const char* kWarning = "warning";
 
 inline constexpr const char* kReportIsTable = "the report would replace the conversion table ";

@@ -32,4 +32,8 @@ std::string UnexpectedError(const std::string& sourcePath, const std::string& re
            "\nThe conversion of this file was abandoned; no converted file was written.";
 }
 
+std::string ReportFileCounts(std::size_t nRecords, std::size_t nConverted) {
+    return std::to_string(nConverted) + " of " + std::to_string(nRecords) + " record(s) converted";
+}
+
 } // namespace orvane::messages

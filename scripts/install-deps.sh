@@ -8,9 +8,12 @@ set -euo pipefail
 case "${1:-linux}" in
 linux)
     # python3 and gnuplot-nox: scripts/bench.sh. strace: the fault-injection tests watch what
-    # reaches the disk.
+    # reaches the disk. xvfb, openbox, xdotool, x11-utils: the window tests; fonts-dejavu-extra:
+    # the dialogs' font, whose metrics match the dialog templates; dpkg-dev: the Debian package
+    # and its test.
     packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-              qt6-base-dev python3 gnuplot-nox strace)
+              qt6-base-dev python3 gnuplot-nox strace xvfb openbox xdotool x11-utils
+              fonts-dejavu-extra dpkg-dev)
     ;;
 windows)
     # googletest: sources, built for Windows within the build. xvfb, xdotool and openbox: the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -16,6 +17,9 @@ public:
     virtual void AddString(const std::string& strText) = 0;
     virtual void DeleteString(int nIndex) = 0;
     virtual void ResetContent() = 0;
+    // The entries the user has selected, by index; for Delete. None where a front end has no
+    // selection.
+    virtual std::vector<int> GetSelectedIndices() const { return {}; }
 };
 
 // The data-file box: a drop-down list whose edit field the user may also type into.
@@ -35,6 +39,14 @@ public:
     virtual ~ICheckBox() = default;
     virtual bool GetCheck() const = 0;
     virtual void SetCheck(bool bChecked) = 0;
+};
+
+// A line of text in the dialog that the user can click: it tells where the last run's report
+// is. Empty text hides it.
+class IReportLink {
+public:
+    virtual ~IReportLink() = default;
+    virtual void SetText(const std::string& strText) = 0;
 };
 
 // The progress bar, as the run and the commands drive it.

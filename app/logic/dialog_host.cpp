@@ -4,9 +4,9 @@ namespace orvane {
 
 CDialogConversionHost::CDialogConversionHost(IListBox& listFiles, IProgressBar& progress,
                                              IMessageBoxes& messageBoxes, IWaitPointer& waitPointer,
-                                             IPause& pause)
+                                             IPause& pause, ReportAccess report)
     : m_listFiles(listFiles), m_progress(progress), m_messageBoxes(messageBoxes),
-      m_waitPointer(waitPointer), m_pause(pause) {}
+      m_waitPointer(waitPointer), m_pause(pause), m_report(std::move(report)) {}
 
 int CDialogConversionHost::GetCount() const {
     return m_listFiles.GetCount();
@@ -43,7 +43,21 @@ void CDialogConversionHost::ShowPercentage() {
 void CDialogConversionHost::ShowMessage(const std::string& strText, const std::string& strCaption,
                                         MessageIcon icon) {
     m_waitPointer.SetBusy(false);
-    m_messageBoxes.Show(strText, strCaption, icon);
+    if (!m_report.details) {
+        m_messageBoxes.Show(strText, strCaption, icon);
+        return;
+    }
+    const MessageChoice choice =
+        m_messageBoxes.ShowWithDetails(strText, strCaption, icon, m_report.details());
+    if (choice == MessageChoice::SaveReport && m_report.saveReport) {
+        m_report.saveReport();
+    }
+}
+
+void CDialogConversionHost::OnFileDone(const FileResult& result) {
+    if (m_report.onFileDone) {
+        m_report.onFileDone(result);
+    }
 }
 
 void CDialogConversionHost::SetBusyPointer(bool bBusy) {

@@ -4,14 +4,24 @@
 #include "app/logic/platform.h"
 #include "convert/conversion_host.h"
 
+#include <functional>
+
 namespace orvane {
 
 // The main dialog as the conversion run sees it: its file list, its progress bar, message boxes
 // owned by it, the wait pointer and the pause.
 class CDialogConversionHost : public IConversionHost {
 public:
+    // The run's messages offer the report so far: details gives its text, and saveReport is
+    // called when the user chooses "Save Report..." (after the box has closed).
+    struct ReportAccess {
+        std::function<std::string()> details;
+        std::function<void()> saveReport;
+        std::function<void(const FileResult&)> onFileDone;
+    };
+
     CDialogConversionHost(IListBox& listFiles, IProgressBar& progress, IMessageBoxes& messageBoxes,
-                          IWaitPointer& waitPointer, IPause& pause);
+                          IWaitPointer& waitPointer, IPause& pause, ReportAccess report = {});
 
     int GetCount() const override;
     std::string GetText(int nIndex) const override;
@@ -28,6 +38,7 @@ public:
                      MessageIcon icon) override;
     void SetBusyPointer(bool bBusy) override;
     void Sleep(int nMilliseconds) override;
+    void OnFileDone(const FileResult& result) override;
 
 private:
     IListBox& m_listFiles;
@@ -35,6 +46,7 @@ private:
     IMessageBoxes& m_messageBoxes;
     IWaitPointer& m_waitPointer;
     IPause& m_pause;
+    ReportAccess m_report;
 };
 
 } // namespace orvane

@@ -36,6 +36,20 @@ inline constexpr const char* kDuplicateCaption = "Duplicate Found";
 inline constexpr const char* kDuplicatePrefix = "The selected file ";
 inline constexpr const char* kDuplicateSuffix = "\nhas already been added.";
 
+// The report of a run.
+inline constexpr const char* kReportLink = "Report of the last run...";
+inline constexpr const char* kReportCaption = "Conversion Report";
+inline constexpr const char* kReportSummaryPrefix = "Last run: ";
+inline constexpr const char* kReportSummaryFiles = " file(s), ";
+inline constexpr const char* kReportSummaryFailed = " file(s) failed";
+inline constexpr const char* kSaveReport = "Save Report...";
+inline constexpr const char* kSaveReportTitle = "Save Report";
+inline constexpr const char* kCsvFilter = "CSV files (*.csv)";
+inline constexpr const char* kCsvPattern = "*.csv";
+inline constexpr const char* kReportFileName = "Orvane report.csv";
+inline constexpr const char* kReportWriteErrorCaption = "File Write Error";
+inline constexpr const char* kReportWriteErrorPrefix = "There was an error writing the report \n";
+
 // The preferences INI file.
 inline constexpr const char* kPreferencesSection = "User Preferences";
 inline constexpr const char* kFilesDirectoryKey = "Files Directory";

@@ -3,6 +3,7 @@
 #include "app/logic/texts.h"
 #include "app/qt/dialog_units.h"
 #include "app/qt/resources.h"
+#include "app/qt/static_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,13 +23,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {
     pIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pIcon->setPixmap(ProgramIcon().pixmap(32, 32));
 
-    auto* pProduct = new QLabel(QString::fromLatin1(texts::kAboutProduct), this);
-    pProduct->setTextFormat(Qt::PlainText);
-    pProduct->setGeometry(MapDialogRect(40, 10, 161, 8));
-
-    auto* pMaker = new QLabel(QString::fromLatin1(texts::kAboutMaker), this);
-    pMaker->setTextFormat(Qt::PlainText);
-    pMaker->setGeometry(MapDialogRect(40, 25, 119, 8));
+    AddStaticText(this, QString::fromLatin1(texts::kAboutProduct), MapDialogRect(40, 10, 161, 8));
+    AddStaticText(this, QString::fromLatin1(texts::kAboutMaker), MapDialogRect(40, 25, 119, 8));
 
     auto* pOk = new QPushButton(QString::fromLatin1(texts::kOk), this);
     pOk->setGeometry(MapDialogRect(93, 45, 50, 14));

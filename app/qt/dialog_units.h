@@ -36,15 +36,14 @@ constexpr QSize MapDialogSize(int cx, int cy) {
     return QSize(MulDiv(cx, kBaseUnitX, 4), MulDiv(cy, kBaseUnitY, 8));
 }
 
-// The dialogs are laid out for an 8-point font of 6 × 13 pixel base units. An 11-pixel sans serif
-// with lines of 13 pixels and characters about that wide keeps the texts inside the controls the
-// layout gives them (the disclaimer's blocks follow each other at exactly that line height); the
-// desktop's own font, where none of these exists.
+// The dialogs' font. The templates are laid out for an 8-point font whose letters average 6
+// pixels across and whose lines are 13 pixels high; DejaVu Sans Condensed at 11 pixels has
+// exactly these metrics (the setup installs it). The others follow in the order of how close
+// they come, the desktop's own font last.
 inline void ApplyDialogFont(QWidget* pDialog) {
     QFont font = pDialog->font();
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
-                      font.family()});
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), font.family()});
     font.setPixelSize(11);
     pDialog->setFont(font);
 }

@@ -15,11 +15,14 @@ COrvaneApp::COrvaneApp() : m_preferences(DefaultPreferencesFile()) {
 
 bool COrvaneApp::InitInstance() {
     const DlgServices services{
-        m_messageBoxes, m_openFileDialog, m_waitPointer,
-        m_pause,        m_preferences,    QCoreApplication::applicationDirPath().toStdString()};
+        m_messageBoxes,    m_openFileDialog, m_waitPointer,
+        m_pause,           m_preferences,    QCoreApplication::applicationDirPath().toStdString(),
+        &m_saveFileDialog, &m_background};
     COrvaneDlg dlg(services, ShowDisclaimer);
     m_messageBoxes.SetOwner(&dlg);
     m_openFileDialog.SetOwner(&dlg);
+    m_saveFileDialog.SetOwner(&dlg);
+    m_background.SetOwner(&dlg);
     dlg.exec();
     return false;
 }

@@ -17,8 +17,10 @@ public:
 private:
     CQtMessageBoxes m_messageBoxes;
     CQtOpenFileDialog m_openFileDialog;
+    CQtSaveFileDialog m_saveFileDialog;
     CQtWaitPointer m_waitPointer;
     CQtPause m_pause;
+    CQtBackgroundRunner m_background;
     CIniFile m_preferences;
 };
 

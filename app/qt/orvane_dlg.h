@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -44,19 +45,24 @@ public:
     CQtGradientProgressCtrl* m_progress = nullptr;
     // The source files, one full path per entry, in the order they were added.
     QListWidget* m_listFiles = nullptr;
+    // Shows where the last run's report is, once there was a run.
+    QLabel* m_linkReport = nullptr;
 
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     void CreateControls();
+    bool FilterListDrop(QEvent* pEvent);
 
     std::function<void(QWidget*)> m_showDisclaimer;
     std::unique_ptr<CQtListBox> m_pListAdapter;
     std::unique_ptr<CQtComboBox> m_pComboAdapter;
     std::unique_ptr<CQtCheckBox> m_pCheckAdapter;
+    std::unique_ptr<CQtReportLink> m_pReportLinkAdapter;
     std::unique_ptr<CProgressBarOf<CQtGradientProgressCtrl>> m_pProgressAdapter;
     std::unique_ptr<COrvaneDlgLogic> m_pLogic;
 };

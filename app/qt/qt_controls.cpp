@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 namespace orvane {
@@ -50,6 +51,20 @@ bool CQtCheckBox::GetCheck() const {
 
 void CQtCheckBox::SetCheck(bool bChecked) {
     m_check.setChecked(bChecked);
+}
+
+std::vector<int> CQtListBox::GetSelectedIndices() const {
+    std::vector<int> selected;
+    for (const QListWidgetItem* pItem : m_list.selectedItems()) {
+        selected.push_back(m_list.row(pItem));
+    }
+    return selected;
+}
+
+void CQtReportLink::SetText(const std::string& strText) {
+    const QString strEscaped = QString::fromStdString(strText).toHtmlEscaped();
+    m_label.setText(QStringLiteral("<a href=\"report\">%1</a>").arg(strEscaped));
+    m_label.setVisible(!strText.empty());
 }
 
 } // namespace orvane

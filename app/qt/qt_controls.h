@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QLabel;
 
 namespace orvane {
 
@@ -19,6 +20,7 @@ public:
     void AddString(const std::string& strText) override;
     void DeleteString(int nIndex) override;
     void ResetContent() override;
+    std::vector<int> GetSelectedIndices() const override;
 
 private:
     QListWidget& m_list;
@@ -44,6 +46,16 @@ public:
 
 private:
     QCheckBox& m_check;
+};
+
+// A label that shows its text as a link; hidden while the text is empty.
+class CQtReportLink : public IReportLink {
+public:
+    explicit CQtReportLink(QLabel& label) : m_label(label) {}
+    void SetText(const std::string& strText) override;
+
+private:
+    QLabel& m_label;
 };
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -77,6 +78,12 @@ TEST_F(MainDialogTest, ControlsDriveTheLogic) {
     ASSERT_EQ(m_messageBoxes.shown.size(), 1u);
     EXPECT_EQ(m_messageBoxes.shown[0].strCaption, "File Read Error");
     EXPECT_EQ(m_pDlg->m_listFiles->count(), 0);
+    // After the run the dialog points to its report; the link opens it.
+    EXPECT_FALSE(m_pDlg->m_linkReport->isHidden());
+    EXPECT_TRUE(m_pDlg->m_linkReport->text().contains(QStringLiteral("Report of the last run...")));
+    emit m_pDlg->m_linkReport->linkActivated(QStringLiteral("report"));
+    ASSERT_EQ(m_messageBoxes.shown.size(), 2u);
+    EXPECT_EQ(m_messageBoxes.shown[1].strCaption, "Conversion Report");
 
     emit m_pDlg->m_comboDataFile->activated(0);
     EXPECT_EQ(m_pDlg->Logic().m_strDataFile, "Data.txt");

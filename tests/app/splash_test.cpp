@@ -87,5 +87,24 @@ TEST(SplashTest, ShownWindowModalOverItsOwnerUntilClosed) {
     }
 }
 
+// Where the work area takes the window with its frame, it keeps the template's size, centred on
+// its owner; else it is as tall as the work area allows, wider by the scroll bar, and moved
+// into the work area.
+TEST(SplashTest, FitsIntoTheWorkArea) {
+    const QSize templateSize(450, 731);
+    const QMargins frame(1, 24, 1, 1);
+    EXPECT_EQ(FitIntoWorkArea(templateSize, QPoint(960, 540), QRect(0, 0, 1920, 1040), frame, 15),
+              QRect(QPoint(736, 175), templateSize));
+    EXPECT_EQ(FitIntoWorkArea(templateSize, QPoint(640, 360), QRect(0, 0, 1280, 720), frame, 15),
+              QRect(408, 24, 465, 695));
+    // A taskbar along the bottom and an owner near it: the window moves up, clear of the bar.
+    EXPECT_EQ(FitIntoWorkArea(templateSize, QPoint(500, 900), QRect(0, 0, 1280, 984), frame, 15),
+              QRect(276, 252, 450, 731));
+    // Narrower than the window too: as wide as the work area.
+    EXPECT_EQ(
+        FitIntoWorkArea(templateSize, QPoint(200, 300), QRect(0, 0, 400, 600), frame, 15).size(),
+        QSize(398, 575));
+}
+
 } // namespace
 } // namespace orvane::test

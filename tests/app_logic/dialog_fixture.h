@@ -16,9 +16,9 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(m_dir.Path() / "program");
         m_pDlg = std::make_unique<COrvaneDlgLogic>(
-            DlgControls{m_list, m_combo, m_check, m_progress},
+            DlgControls{m_list, m_combo, m_check, m_progress, &m_reportLink},
             DlgServices{m_messageBoxes, m_openFileDialog, m_waitPointer, m_pause, m_preferences,
-                        m_dir.File("program")},
+                        m_dir.File("program"), &m_saveFileDialog},
             [this] { ++m_nDisclaimers; });
         m_pDlg->OnInitDialog();
         m_messageBoxes.listSnapshot = [this] { return m_list.entries; };
@@ -34,6 +34,8 @@ protected:
     CFakeComboBox m_combo;
     CFakeCheckBox m_check;
     CFakeProgressBar m_progress;
+    CFakeReportLink m_reportLink;
+    CScriptedSaveFileDialog m_saveFileDialog;
     CRecordingMessageBoxes m_messageBoxes;
     CScriptedOpenFileDialog m_openFileDialog;
     CFakeWaitPointer m_waitPointer;

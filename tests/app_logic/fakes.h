@@ -3,33 +3,60 @@
 #include "app/logic/dialog_controls.h"
 #include "app/logic/platform.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvane::test {
 
 using Strings = std::vector<std::string>;
 
+// Counts the calls that come from another thread than the one that made the fake: controls and
+// message boxes belong to the user-interface thread.
+class CThreadCheck {
+public:
+    void Check() const {
+        if (std::this_thread::get_id() != m_owner) {
+            ++nOffThreadCalls;
+        }
+    }
+    mutable std::atomic<int> nOffThreadCalls{0};
+
+private:
+    std::thread::id m_owner = std::this_thread::get_id();
+};
+
 // The controls of the main dialog, as plain data.
 
-class CFakeListBox : public IListBox {
+class CFakeListBox : public IListBox, public CThreadCheck {
 public:
-    int GetCount() const override { return static_cast<int>(entries.size()); }
+    int GetCount() const override {
+        Check();
+        return static_cast<int>(entries.size());
+    }
     std::string GetText(int nIndex) const override {
+        Check();
         return nIndex >= 0 && nIndex < GetCount() ? entries[static_cast<std::size_t>(nIndex)]
                                                   : std::string();
     }
     void AddString(const std::string& strText) override { entries.push_back(strText); }
     void DeleteString(int nIndex) override {
+        Check();
         if (nIndex >= 0 && nIndex < GetCount()) {
             entries.erase(entries.begin() + nIndex);
         }
     }
-    void ResetContent() override { entries.clear(); }
+    void ResetContent() override {
+        Check();
+        entries.clear();
+    }
+    std::vector<int> GetSelectedIndices() const override { return selected; }
 
     Strings entries;
+    std::vector<int> selected;
 };
 
 class CFakeComboBox : public IComboBox {
@@ -53,15 +80,19 @@ public:
 };
 
 // Keeps range, step and position as the gradient bar does.
-class CFakeProgressBar : public IProgressBar {
+class CFakeProgressBar : public IProgressBar, public CThreadCheck {
 public:
     void SetRange(int nNewLower, int nNewUpper) override {
+        Check();
         nLower = nNewLower;
         nUpper = nNewUpper;
         nPos = nNewLower;
     }
     void SetStep(int nNewStep) override { nStep = nNewStep; }
-    void StepIt() override { nPos += nStep; }
+    void StepIt() override {
+        Check();
+        nPos += nStep;
+    }
     void SetPos(int nNewPos) override { nPos = nNewPos; }
     void ShowPercentage() override { bShowPercentage = true; }
     void ResetAndRepaint() override {
@@ -81,18 +112,28 @@ struct ShownMessage {
     std::string strText;
     std::string strCaption;
     MessageIcon icon;
-    Strings listAtShow; // the dialog's file list while the box was up
+    Strings listAtShow;     // the dialog's file list while the box was up
+    std::string strDetails; // the details area; empty for a plain box
 };
 
 // Records every message box instead of showing it, with what the file list held meanwhile.
-class CRecordingMessageBoxes : public IMessageBoxes {
+class CRecordingMessageBoxes : public IMessageBoxes, public CThreadCheck {
 public:
     void Show(const std::string& strText, const std::string& strCaption,
               MessageIcon icon) override {
-        shown.push_back({strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings()});
+        Check();
+        shown.push_back({strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings(), {}});
+    }
+    MessageChoice ShowWithDetails(const std::string& strText, const std::string& strCaption,
+                                  MessageIcon icon, const std::string& strDetails) override {
+        Check();
+        shown.push_back(
+            {strText, strCaption, icon, listSnapshot ? listSnapshot() : Strings(), strDetails});
+        return choice;
     }
 
     std::vector<ShownMessage> shown;
+    MessageChoice choice = MessageChoice::Ok; // what the user picks in a box with details
     std::function<Strings()> listSnapshot;
 };
 
@@ -113,9 +154,27 @@ public:
     std::vector<OpenFileRequest> requests;
 };
 
-class CFakeWaitPointer : public IWaitPointer {
+// Answers the save-file dialog with a set path (or nothing for Cancel) and records the request.
+class CScriptedSaveFileDialog : public ISaveFileDialog {
+public:
+    std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) override {
+        requests.push_back(request);
+        return answer;
+    }
+    std::optional<std::string> answer;
+    std::vector<SaveFileRequest> requests;
+};
+
+class CFakeReportLink : public IReportLink {
+public:
+    void SetText(const std::string& strNewText) override { strText = strNewText; }
+    std::string strText;
+};
+
+class CFakeWaitPointer : public IWaitPointer, public CThreadCheck {
 public:
     void SetBusy(bool bNowBusy) override {
+        Check();
         bBusy = bNowBusy;
         bEverBusy = bEverBusy || bNowBusy;
     }
@@ -123,9 +182,12 @@ public:
     bool bEverBusy = false;
 };
 
-class CFakePause : public IPause {
+class CFakePause : public IPause, public CThreadCheck {
 public:
-    void Sleep(int nMilliseconds) override { pauses.push_back(nMilliseconds); }
+    void Sleep(int nMilliseconds) override {
+        Check();
+        pauses.push_back(nMilliseconds);
+    }
     std::vector<int> pauses;
 };
 

@@ -53,6 +53,10 @@ TEST_F(MainDialogLogicTest, DataFileFollowsTheSelectionAndTheTextOnClose) {
     EXPECT_EQ(m_pDlg->m_strDataFile, "Data.txt") << "no selection changes nothing";
     m_pDlg->OnClose();
     EXPECT_EQ(m_pDlg->m_strDataFile, "/tables/other.txt");
+
+    m_combo.strEdit = "/tables/third.txt"; // then Enter in the edit field
+    m_pDlg->OnDataFileEntered();
+    EXPECT_EQ(m_pDlg->m_strDataFile, "/tables/third.txt");
 }
 
 } // namespace

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::cli {
+namespace orvane {
 
 // Quotes a field as RFC 4180 asks: fields holding a comma, a quote, CR or LF are put in
 // quotes, with quotes doubled.
 std::string CsvField(std::string_view field);
 
-// The CSV report: one row per record, then the table's warnings. Rows end in CR LF.
+// The CSV report of a run, as orvane-convert --report and the dialog's Save Report write it:
+// a header, one row per record, then the table's warnings. Rows end in CR LF.
 class CCsvReport {
 public:
     explicit CCsvReport(std::ostream& out);
@@ -28,4 +29,4 @@ private:
     std::string m_row; // the row being put together, reused
 };
 
-} // namespace orvane::cli
+} // namespace orvane

@@ -1,9 +1,9 @@
-#include "cli/csv_report.h"
+#include "convert/csv_report.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace orvane::cli {
+namespace orvane {
 namespace {
 
 TEST(CsvField, QuotesOnlyWhatRfc4180Requires) {
@@ -31,4 +31,4 @@ TEST(CsvReport, WritesHeaderRecordsAndWarningsWithCrLf) {
 }
 
 } // namespace
-} // namespace orvane::cli
+} // namespace orvane

@@ -1,8 +1,8 @@
-#include "cli/csv_report.h"
+#include "convert/csv_report.h"
 
-#include "cli/texts.h"
+#include "convert/messages.h"
 
-namespace orvane::cli {
+namespace orvane {
 
 namespace {
 
@@ -30,17 +30,17 @@ std::string CsvField(std::string_view field) {
 }
 
 CCsvReport::CCsvReport(std::ostream& out) : m_out(out) {
-    m_out << texts::kReportHeader << "\r\n";
+    m_out << messages::kReportHeader << "\r\n";
 }
 
 void CCsvReport::AddRecord(const RecordResult& record) {
     Row({record.strSource, std::to_string(record.nLine), record.strOldPn, record.strOldMc,
          record.strNewPn, record.strNewMc,
-         record.bConverted ? texts::kConverted : texts::kNotConverted});
+         record.bConverted ? messages::kConverted : messages::kNotConverted});
 }
 
 void CCsvReport::AddWarning(const std::string& dataFile, const TableWarning& warning) {
-    const std::string status = std::string(texts::kWarning) + ": " + warning.strText;
+    const std::string status = std::string(messages::kWarning) + ": " + warning.strText;
     Row({dataFile, std::to_string(warning.nLine), "", "", "", "", status});
 }
 
@@ -60,4 +60,4 @@ void CCsvReport::Row(std::initializer_list<std::string_view> fields) {
     m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
 }
 
-} // namespace orvane::cli
+} // namespace orvane
