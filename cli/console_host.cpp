@@ -77,8 +77,10 @@ void CConsoleHost::OnFileDone(const FileResult& result) {
     m_nRecords += result.counts.nRecords;
     m_nConverted += result.counts.nConverted;
     if (!m_bQuiet) {
-        m_out << result.strSource << " -> " << result.strOutput << ": " << result.counts.nRecords
-              << " records, " << result.counts.nConverted << " converted\n";
+        m_out << result.strSource << " -> " << result.strOutput
+              << (m_bDryRun ? texts::kNotWritten : "") << ": " << result.counts.nRecords
+              << " records, " << result.counts.nConverted << ' '
+              << (m_bDryRun ? texts::kWouldBeConverted : texts::kConverted) << '\n';
     }
 }
 

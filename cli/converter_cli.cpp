@@ -2,7 +2,9 @@
 
 #include "cli/console_host.h"
 #include "cli/csv_report.h"
+#include "cli/folder_scan.h"
 #include "cli/progress_bar.h"
+#include "cli/table_check_command.h"
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
 #include "convert/data_file.h"
@@ -23,6 +25,10 @@ struct Arguments {
     bool bNoKeepManufacturer = false;
     bool bQuiet = false;
     bool bVerbose = false;
+    bool bMcFirst = false;
+    bool bRecursive = false;
+    bool bDryRun = false;
+    bool bCheckTable = false;
     std::vector<std::string> sources;
 };
 
@@ -37,9 +43,16 @@ std::optional<int> ParseArguments(int argc, const char* const* argv, Arguments& 
     app.add_option("--report", args.strReport, texts::kReportHelp)->option_text("FILE");
     auto* quiet = app.add_flag("-q,--quiet", args.bQuiet, texts::kQuietHelp);
     app.add_flag("-v,--verbose", args.bVerbose, texts::kVerboseHelp)->excludes(quiet);
-    app.add_option("SOURCE", args.sources, texts::kSourcesHelp)->required();
+    app.add_flag("--mc-first", args.bMcFirst, texts::kMcFirstHelp);
+    app.add_flag("-r,--recursive", args.bRecursive, texts::kRecursiveHelp);
+    app.add_flag("-n,--dry-run", args.bDryRun, texts::kDryRunHelp);
+    auto* sources = app.add_option("SOURCE", args.sources, texts::kSourcesHelp);
+    app.add_flag("--check-table", args.bCheckTable, texts::kCheckTableHelp)->excludes(sources);
     try {
         app.parse(argc, argv);
+        if (!args.bCheckTable && args.sources.empty()) {
+            throw CLI::RequiredError(sources->get_name());
+        }
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e, out, err);
         return status == 0 ? kExitOk : kExitUsage;
@@ -66,6 +79,30 @@ std::optional<CConversionTable> LoadTable(const std::string& path, std::ostream&
     }
 }
 
+// With --recursive the SOURCE arguments name folders: they are replaced by the SIF files under
+// them. False when a folder could not be read, which is told on err.
+bool ExpandFolders(std::vector<std::string>& sources, std::ostream& err) {
+    FolderScan scan = FindSifFiles(sources);
+    for (const auto& error : scan.errors) {
+        err << texts::kProgramName << ": " << texts::kFolderReadError << error.strPath << " ("
+            << error.strReason << ")\n";
+    }
+    if (scan.files.empty()) {
+        err << texts::kProgramName << ": " << texts::kNoSifFiles << '\n';
+    }
+    sources = std::move(scan.files);
+    return scan.errors.empty();
+}
+
+// A warning about a converted source, on err unless the run's messages have told it already.
+void PrintFileWarning(const FileWarning& warning, std::ostream& err) {
+    if (warning.kind == FileWarning::Kind::McFirst) {
+        return;
+    }
+    err << texts::kProgramName << ": " << warning.strSource << ':' << warning.nLine << ": "
+        << texts::kWarning << ": " << warning.strText << '\n';
+}
+
 } // namespace
 
 int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -77,6 +114,10 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     if (args.strDataFile.empty()) {
         args.strDataFile = GetDataFilePath(environment.strExecutablePath);
     }
+    if (args.bCheckTable) {
+        return RunTableCheck(args.strDataFile, out, err);
+    }
+    const bool bFoldersRead = !args.bRecursive || ExpandFolders(args.sources, err);
 
     const auto table = LoadTable(args.strDataFile, err);
     if (!table) {
@@ -100,16 +141,26 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
             }
             reportStream = &reportFile;
         }
-        report = std::make_unique<CCsvReport>(*reportStream);
+        report = std::make_unique<CCsvReport>(*reportStream, args.bDryRun);
     }
     // A report on standard output keeps that stream to itself.
     const bool bQuiet = args.bQuiet || args.strReport == "-";
 
     CProgressBar progress(err, environment.bErrorIsTerminal);
     CConsoleHost host(args.sources, out, err, progress, bQuiet);
+    host.SetDryRun(args.bDryRun);
     RunOptions options;
     options.strDataFile = args.strDataFile;
     options.bKeepManufacturer = !args.bNoKeepManufacturer;
+    options.bMcFirst = args.bMcFirst;
+    options.bDryRun = args.bDryRun;
+    options.onWarning = [&](const FileWarning& warning) {
+        progress.Clear();
+        PrintFileWarning(warning, err);
+        if (report) {
+            report->AddFileWarning(warning);
+        }
+    };
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
     options.onRecord = [&](const RecordResult& record) {
@@ -139,14 +190,18 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
         }
     }
     if (!bQuiet) {
-        out << summary.nFiles << " of " << args.sources.size() << " file(s) converted";
+        out << summary.nFiles << " of " << args.sources.size() << " file(s) "
+            << (args.bDryRun ? texts::kWouldBeConverted : texts::kConverted);
         if (summary.nFailed > 0) {
             out << ", " << summary.nFailed << " failed";
         }
-        out << "; " << host.ConvertedRecords() << " of " << host.Records()
-            << " record(s) converted\n";
+        out << "; " << host.ConvertedRecords() << " of " << host.Records() << " record(s) "
+            << (args.bDryRun ? texts::kWouldBeConverted : texts::kConverted) << '\n';
+        if (args.bDryRun) {
+            out << texts::kDryRunNothingWritten << '\n';
+        }
     }
-    return summary.nFailed == 0 ? kExitOk : kExitFailed;
+    return summary.nFailed == 0 && bFoldersRead ? kExitOk : kExitFailed;
 }
 
 } // namespace orvane::cli

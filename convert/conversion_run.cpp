@@ -3,9 +3,11 @@
 #include "convert/data_file.h"
 #include "convert/messages.h"
 #include "convert/output_file.h"
+#include "convert/sif_dialect.h"
 #include "convert/text_file.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -34,7 +36,14 @@ class CConversionRun {
 public:
     CConversionRun(IConversionHost& host, const RunOptions& options)
         : m_host(host), m_options(options), m_converter(options.bKeepManufacturer) {
-        m_converter.SetRecordObserver(options.onRecord);
+        m_converter.SetRecordObserver([this](const RecordResult& record) {
+            if (record.bConverted) {
+                m_convertedParts.insert(record.strOldPn);
+            }
+            if (m_options.onRecord) {
+                m_options.onRecord(record);
+            }
+        });
         m_converter.SetProgressObserver([this](std::uint64_t done, std::uint64_t total) {
             m_host.OnFileProgress(done, total);
         });
@@ -107,18 +116,28 @@ private:
                         "replace the source",
                         messages::OutputOpenError(UpperCaseFileName(source.GetFilePath())), k);
         }
-        if (!output.Open(result.strOutput)) {
+        if (!m_options.bDryRun && !output.Open(result.strOutput)) {
             return Fail(result, FileOutcome::OutputOpenFailed, output.LastError(),
                         messages::OutputOpenError(result.strOutput), k);
         }
 
         m_host.SetBusyPointer(true);
+        SifShape shape;
         try {
             const CConversionTable table = data.LoadTable();
-            result.counts = m_converter.ConvertFile(source, output.Text(), table);
+            shape = ScanSifShape(source);
+            source.SeekToBegin();
+            m_converter.SetMcFirst(m_options.bMcFirst && shape.IsMcFirst());
+            m_convertedParts.clear();
+            CTextFile nowhere;
+            nowhere.OpenDiscard();
+            CTextFile& target = m_options.bDryRun ? nowhere : output.Text();
+            result.counts = m_converter.ConvertFile(source, target, table);
             source.Close();
             data.Close();
-            output.Commit();
+            if (!m_options.bDryRun) {
+                output.Commit();
+            }
         } catch (const CFileException& e) {
             output.Discard();
             const bool bOutputFailed =
@@ -133,8 +152,34 @@ private:
             return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
         }
         ++m_summary.nFiles;
+        ReportShape(result.strSource, shape);
         m_host.OnFileDone(result);
         return Next::Entry;
+    }
+
+    // Warns of what the conversion of a source may not have done as its user expects.
+    void ReportShape(const std::string& strSource, const SifShape& shape) {
+        if (shape.IsMcFirst() && !m_options.bMcFirst) {
+            Warn({FileWarning::Kind::McFirst,
+                  strSource,
+                  shape.nMcFirstLine,
+                  {},
+                  messages::McFirstNote()});
+            m_host.MessageBox(messages::McFirstWarning(strSource, shape.nMcFirstLine),
+                              messages::kMcFirstCaption, MessageIcon::Exclamation);
+        }
+        for (const auto& line : shape.otherKeys) {
+            if (m_convertedParts.contains(line.strValue)) {
+                Warn({FileWarning::Kind::OtherKeyPart, strSource, line.nLine, line.strValue,
+                      messages::OtherKeyNote(line.strKey, line.strValue)});
+            }
+        }
+    }
+
+    void Warn(const FileWarning& warning) {
+        if (m_options.onWarning) {
+            m_options.onWarning(warning);
+        }
     }
 
     // Reports a file that could not be opened. The dialog removes exactly that entry and ends
@@ -156,6 +201,7 @@ private:
     IConversionHost& m_host;
     const RunOptions& m_options;
     CSifConverter m_converter;
+    std::unordered_set<std::string> m_convertedParts; // old part numbers, of the current file
     RunSummary m_summary;
 };
 

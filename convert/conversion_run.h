@@ -4,6 +4,7 @@
 #include "convert/sif_converter.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -25,6 +26,19 @@ struct FileResult {
     FileCounts counts;
 };
 
+// Something about a converted source that the user should know, with the line it concerns.
+struct FileWarning {
+    enum class Kind {
+        McFirst,      // items put "MC=" before "PN="; the run also shows it as a message
+        OtherKeyPart, // a converted part number also stands under "ITP=" or "TPN="
+    };
+    Kind kind = Kind::McFirst;
+    std::string strSource;
+    std::size_t nLine = 0;
+    std::string strValue; // the part number, for OtherKeyPart
+    std::string strText;
+};
+
 struct RunOptions {
     std::string strDataFile;       // the conversion table
     bool bKeepManufacturer = true; // a record without "MC=" line uses the run's last code
@@ -32,7 +46,15 @@ struct RunOptions {
     // command-line converter reports the failure and goes on with the next source.
     bool bStopAtFirstFailure = true;
     int nPauseMilliseconds = 500;
-    CSifConverter::RecordObserver onRecord; // optional, for reports
+    // Files whose every item has its "MC=" line before its "PN=" line are converted with that
+    // "MC=" line as part of the item; by default they are converted by the usual rule, with a
+    // warning.
+    bool bMcFirst = false;
+    // Convert into nothing: no output and no temporary file is written, but records, counts
+    // and warnings are reported as in a real run.
+    bool bDryRun = false;
+    CSifConverter::RecordObserver onRecord;            // optional, for reports
+    std::function<void(const FileWarning&)> onWarning; // optional, for reports
 };
 
 struct RunSummary {

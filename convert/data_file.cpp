@@ -1,5 +1,6 @@
 #include "convert/data_file.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,7 @@ namespace {
 
 // Only the first 255 characters of a data line can hold separators.
 constexpr std::size_t kSeparatorWindow = 255;
-constexpr std::size_t kSeparators = 12;
+constexpr std::size_t kSeparators = kDataSeparators;
 
 } // namespace
 
@@ -36,6 +37,11 @@ std::optional<NewPnValues> ParseDataLine(std::string_view line) {
         return std::string(line.substr(begin, commas[k - 1] - begin));
     };
     return NewPnValues{column(1), column(2), column(3), column(11), column(12)};
+}
+
+std::size_t CountDataSeparators(std::string_view line) {
+    const auto window = line.substr(0, kSeparatorWindow);
+    return static_cast<std::size_t>(std::count(window.begin(), window.end(), ','));
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {

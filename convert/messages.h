@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The texts that the conversion engine shows to users, in one place.
@@ -14,5 +15,13 @@ std::string SourceOpenError(const std::string& sourcePath);
 std::string DataOpenError(const std::string& dataPath);
 std::string OutputOpenError(const std::string& outputPath);
 std::string ReadWriteError(const std::string& path, const std::string& reason);
+
+// A source whose items put their catalog code before their part number.
+inline constexpr const char* kMcFirstCaption = "Catalog Codes Before Part Numbers";
+std::string McFirstWarning(const std::string& sourcePath, std::size_t nLine);
+// The same, in one line, for reports.
+std::string McFirstNote();
+// A part number of a converted product that also stands under another key.
+std::string OtherKeyNote(const std::string& strKey, const std::string& strValue);
 
 } // namespace orvane::messages

@@ -1,5 +1,6 @@
 #include "convert/sif_converter.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -33,25 +34,52 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     std::string line;
     bool bHaveLine = source.ReadString(line);
 
+    // In a catalog-code-first file, the "MC=" line directly before a "PN=" line opens that
+    // item; it is held back until the line after it shows whether it does.
+    std::optional<std::string> carried;
+
     // The preamble: everything before the first record is copied as it is.
     while (bHaveLine && !HasPrefix(line, kPartNumber)) {
-        output.WriteLine(line);
+        if (carried) {
+            output.WriteLine(*carried);
+            carried.reset();
+        }
+        if (m_bMcFirst && HasPrefix(line, kManufacturer)) {
+            carried = std::move(line);
+        } else {
+            output.WriteLine(line);
+        }
         bHaveLine = source.ReadString(line);
+    }
+    if (carried && !bHaveLine) {
+        output.WriteLine(*carried);
+        carried.reset();
     }
 
     // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end.
     while (bHaveLine) {
         const std::size_t nRecordLine = source.LineNumber();
         m_strPartNumber.assign(ValueOf(line));
-        std::optional<std::string> recordManufacturer;
         m_arrLines.clear();
+        if (carried) {
+            m_arrLines.push_back(std::move(*carried));
+            carried.reset();
+        }
         m_arrLines.push_back(std::move(line));
         while ((bHaveLine = source.ReadString(line)) && !HasPrefix(line, kPartNumber)) {
-            if (HasPrefix(line, kManufacturer)) {
-                m_strManufacturer.assign(ValueOf(line));
-                recordManufacturer = m_strManufacturer;
-            }
             m_arrLines.push_back(line);
+        }
+        if (m_bMcFirst && bHaveLine && HasPrefix(m_arrLines.back(), kManufacturer)) {
+            carried = std::move(m_arrLines.back());
+            m_arrLines.pop_back();
+        }
+        // The record's code is the value of its last "MC=" line.
+        std::optional<std::string> recordManufacturer;
+        const auto lastMc = std::find_if(m_arrLines.rbegin(), m_arrLines.rend(),
+                                         [](const auto& l) { return HasPrefix(l, kManufacturer); });
+        if (lastMc != m_arrLines.rend()) {
+            m_strManufacturer.assign(ValueOf(*lastMc));
+            recordManufacturer = m_strManufacturer;
         }
         if (!m_bKeepManufacturer && !recordManufacturer) {
             recordManufacturer.emplace();

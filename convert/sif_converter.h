@@ -47,6 +47,9 @@ public:
 
     void SetRecordObserver(RecordObserver observer) { m_onRecord = std::move(observer); }
     void SetProgressObserver(ProgressObserver observer) { m_onProgress = std::move(observer); }
+    // For a file whose every item has its "MC=" line directly before its "PN=" line: such an
+    // "MC=" line then opens the item that follows it. Off by default; set for each file.
+    void SetMcFirst(bool bMcFirst) { m_bMcFirst = bMcFirst; }
 
     // Reads source to its end and writes every line to output. Neither opens nor closes a file.
     // Throws CFileException on a read or write error.
@@ -61,6 +64,7 @@ private:
                        const std::string& strManufacturer, std::size_t nLine, FileCounts& counts);
 
     bool m_bKeepManufacturer;
+    bool m_bMcFirst = false;
     const std::string* m_pSourcePath = nullptr; // of the file being converted
     std::vector<std::string> m_arrLines;        // the lines of the record being converted
     RecordObserver m_onRecord;

@@ -32,6 +32,7 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
     Abandon();
     m_strPath = path;
     m_mode = mode;
+    m_bDiscard = false;
     m_strLastError.clear();
 
     const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
@@ -70,6 +71,13 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
     m_nConsumed = 0;
     m_out.clear();
     return true;
+}
+
+void CTextFile::OpenDiscard() {
+    Abandon();
+    m_strPath.clear();
+    m_mode = Mode::Write;
+    m_bDiscard = true;
 }
 
 bool CTextFile::FillBuffer() {
@@ -166,6 +174,10 @@ void CTextFile::WriteLine(std::string_view line) {
 }
 
 void CTextFile::Flush() {
+    if (m_bDiscard) {
+        m_out.clear();
+        return;
+    }
     std::size_t written = 0;
     while (written < m_out.size()) {
         const ssize_t n = ::write(m_fd, m_out.data() + written, m_out.size() - written);

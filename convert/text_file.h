@@ -40,6 +40,8 @@ public:
     // Opens an existing file for reading, or creates (or empties) a file for writing.
     // Returns false when the file cannot be opened or is held open; LastError() says why.
     bool Open(const std::string& path, Mode mode);
+    // Makes this a writer that takes text and keeps none of it: a dry run converts into one.
+    void OpenDiscard();
     bool IsOpen() const { return m_fd >= 0; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
@@ -78,6 +80,7 @@ private:
     std::size_t m_nBegin = 0;
     std::size_t m_nEnd = 0;
     bool m_bEof = false;
+    bool m_bDiscard = false;
     std::size_t m_nLine = 0;
     std::uint64_t m_nConsumed = 0;
     std::uint64_t m_nSize = 0;
