@@ -60,22 +60,22 @@ std::optional<int> ParseArguments(int argc, const char* const* argv, Arguments& 
     return std::nullopt;
 }
 
-// Loads the table once before anything is written: a table that cannot be read stops the
-// program, and its warnings are told once, not once per source.
-std::optional<CConversionTable> LoadTable(const std::string& path, std::ostream& err) {
+// Reads the table before anything is written: a table that cannot be read stops the program,
+// and its warnings are told once, not once per source. The run then reuses what was read.
+const CConversionTable* LoadTable(const std::string& path, CTableCache& tables, std::ostream& err) {
     CConversionDataFile data;
     if (!data.Open(path)) {
         PrintMessage(err, messages::kFileReadErrorCaption, messages::DataOpenError(path));
         err << "  (" << data.LastError() << ")\n";
-        return std::nullopt;
+        return nullptr;
     }
     try {
-        auto table = data.LoadTable();
+        const CConversionTable& table = tables.Load(data);
         data.Close();
-        return table;
+        return &table;
     } catch (const CFileException& e) {
         err << texts::kProgramName << ": " << e.what() << '\n';
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -119,8 +119,9 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     }
     const bool bFoldersRead = !args.bRecursive || ExpandFolders(args.sources, err);
 
-    const auto table = LoadTable(args.strDataFile, err);
-    if (!table) {
+    CTableCache tables;
+    const CConversionTable* table = LoadTable(args.strDataFile, tables, err);
+    if (table == nullptr) {
         return kExitFailed;
     }
     for (const auto& warning : table->Warnings()) {
@@ -163,6 +164,7 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     };
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
+    options.pTableCache = &tables;
     options.onRecord = [&](const RecordResult& record) {
         if (report) {
             report->AddRecord(record);

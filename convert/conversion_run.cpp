@@ -35,7 +35,8 @@ std::string UpperCaseFileName(const std::string& sourcePath) {
 class CConversionRun {
 public:
     CConversionRun(IConversionHost& host, const RunOptions& options)
-        : m_host(host), m_options(options), m_converter(options.bKeepManufacturer) {
+        : m_host(host), m_options(options), m_converter(options.bKeepManufacturer),
+          m_tables(options.pTableCache != nullptr ? *options.pTableCache : m_ownTables) {
         m_converter.SetRecordObserver([this](const RecordResult& record) {
             if (record.bConverted) {
                 m_convertedParts.insert(record.strOldPn);
@@ -124,7 +125,7 @@ private:
         m_host.SetBusyPointer(true);
         SifShape shape;
         try {
-            const CConversionTable table = data.LoadTable();
+            const CConversionTable& table = m_tables.Load(data);
             shape = ScanSifShape(source);
             source.SeekToBegin();
             m_converter.SetMcFirst(m_options.bMcFirst && shape.IsMcFirst());
@@ -202,6 +203,8 @@ private:
     const RunOptions& m_options;
     CSifConverter m_converter;
     std::unordered_set<std::string> m_convertedParts; // old part numbers, of the current file
+    CTableCache m_ownTables;
+    CTableCache& m_tables; // the table is read once per run, and again only when it changed
     RunSummary m_summary;
 };
 

@@ -55,6 +55,9 @@ struct RunOptions {
     bool bDryRun = false;
     CSifConverter::RecordObserver onRecord;            // optional, for reports
     std::function<void(const FileWarning&)> onWarning; // optional, for reports
+    // Optional: a table cache that outlives the run, so that a caller who read the table
+    // before the run (for its warnings) does not have it read again.
+    CTableCache* pTableCache = nullptr;
 };
 
 struct RunSummary {

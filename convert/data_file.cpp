@@ -1,46 +1,75 @@
 #include "convert/data_file.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 
 namespace orvane {
 
 namespace {
 
-// Only the first 255 characters of a data line can hold separators.
-constexpr std::size_t kSeparatorWindow = 255;
 constexpr std::size_t kSeparators = kDataSeparators;
+constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kFirstSlots = 1024;
+// The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
+constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
+
+using Separators = std::array<std::size_t, kSeparators>;
+
+// Finds the twelve separating commas; false when the window holds any other number.
+bool FindSeparators(std::string_view line, Separators& commas) {
+    const std::string_view window = line.substr(0, kDataLineWindow);
+    std::size_t found = 0;
+    for (auto pos = window.find(','); pos != std::string_view::npos;
+         pos = window.find(',', pos + 1)) {
+        if (found == kSeparators) {
+            return false; // more than twelve
+        }
+        commas[found++] = pos;
+    }
+    return found == kSeparators;
+}
+
+// Column k (from 1) lies between comma k-1 and comma k.
+std::string_view Column(std::string_view line, const Separators& commas, std::size_t k) {
+    const std::size_t begin = k == 1 ? 0 : commas[k - 2] + 1;
+    return line.substr(begin, commas[k - 1] - begin);
+}
+
+std::uint64_t MixBytes(std::uint64_t h, std::string_view bytes) {
+    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
+    while (bytes.size() >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data(), 8);
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 32;
+        bytes.remove_prefix(8);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data(), bytes.size());
+    h = (h ^ tail) * kMultiplier;
+    return h ^ (h >> 29);
+}
+
+// Both values' lengths take part, so that ("AB", "C") and ("A", "BC") differ.
+std::uint64_t HashKey(std::string_view pn, std::string_view mc) {
+    const std::uint64_t seed = 0x9e3779b97f4a7c15ULL ^ (pn.size() << 32) ^ mc.size();
+    return MixBytes(MixBytes(seed, pn), mc);
+}
 
 } // namespace
 
 std::optional<NewPnValues> ParseDataLine(std::string_view line) {
-    std::array<std::size_t, kSeparators> commas{};
-    std::size_t found = 0;
-    const std::size_t window = std::min(line.size(), kSeparatorWindow);
-    for (std::size_t pos = 0; pos < window; ++pos) {
-        if (line[pos] != ',') {
-            continue;
-        }
-        if (found == kSeparators) {
-            return std::nullopt; // more than twelve
-        }
-        commas[found++] = pos;
-    }
-    if (found != kSeparators) {
+    Separators commas{};
+    if (!FindSeparators(line, commas)) {
         return std::nullopt;
     }
-    // Column k (from 1) lies between comma k-1 and comma k.
-    const auto column = [&](std::size_t k) {
-        const std::size_t begin = k == 1 ? 0 : commas[k - 2] + 1;
-        return std::string(line.substr(begin, commas[k - 1] - begin));
-    };
+    const auto column = [&](std::size_t k) { return std::string(Column(line, commas, k)); };
     return NewPnValues{column(1), column(2), column(3), column(11), column(12)};
 }
 
 std::size_t CountDataSeparators(std::string_view line) {
-    const auto window = line.substr(0, kSeparatorWindow);
+    const std::string_view window = line.substr(0, kDataLineWindow);
     return static_cast<std::size_t>(std::count(window.begin(), window.end(), ','));
 }
 
@@ -48,24 +77,102 @@ std::string GetDataFilePath(const std::string& modulePath) {
     return (std::filesystem::path(modulePath).parent_path() / "DATA.txt").string();
 }
 
-std::size_t CConversionTable::KeyHash::operator()(
-    const std::pair<std::string, std::string>& key) const noexcept {
-    const std::size_t h = std::hash<std::string>{}(key.first);
-    return h ^ (std::hash<std::string>{}(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
+                                                 std::string_view oldMc) const {
+    if (m_slots.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t hash = HashKey(oldPn, oldMc);
+    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask; m_slots[i] != 0; i = (i + 1) & mask) {
+        const Row& row = m_rows[m_slots[i] - 1];
+        if (row.nHash == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
+            return TableMatch{row.Column(1), row.Column(2), row.Column(4)};
+        }
+    }
+    return std::nullopt;
 }
 
-const NewPnValues* CConversionTable::Find(std::string_view oldPn, std::string_view oldMc) const {
-    const auto it = m_index.find({std::string(oldPn), std::string(oldMc)});
-    return it == m_index.end() ? nullptr : &it->second;
+bool CConversionTable::AddLine(std::string_view line) {
+    Separators commas{};
+    if (!FindSeparators(line, commas)) {
+        return false;
+    }
+    // Everything the row needs ends before the twelfth comma, within the first 255 bytes.
+    Row row;
+    row.pLine = Keep(line.substr(0, commas[kSeparators - 1]));
+    for (std::size_t k = 0; k < kColumns.size(); ++k) {
+        const std::string_view column = Column(line, commas, kColumns[k]);
+        row.begin[k] = static_cast<std::uint8_t>(column.data() - line.data());
+        row.length[k] = static_cast<std::uint8_t>(column.size());
+    }
+    const std::uint64_t hash = HashKey(row.Column(0), row.Column(3));
+    row.nHash = static_cast<std::uint32_t>(hash);
+    m_rows.push_back(row);
+    Index(static_cast<std::uint32_t>(m_rows.size()), hash);
+    return true;
 }
 
-void CConversionTable::Add(NewPnValues values) {
-    auto key = std::make_pair(values.OldPn, values.OldMc);
-    m_index.insert_or_assign(std::move(key), std::move(values));
+void CConversionTable::Add(const NewPnValues& values) {
+    const std::string line = values.OldPn + ',' + values.NewPn + ',' + values.NewPd + ",,,,,,,," +
+                             values.OldMc + ',' + values.NewMc + ',';
+    if (!AddLine(line)) {
+        throw std::invalid_argument("values that no data line can hold: " + line);
+    }
 }
 
 void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
     m_warnings.push_back({nLine, std::move(text)});
+}
+
+// Copies a line's columns into the table's blocks, where they stay while the table lives.
+const char* CConversionTable::Keep(std::string_view bytes) {
+    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < bytes.size()) {
+        m_blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+        m_nBlockUsed = 0;
+    }
+    char* kept = m_blocks.back().get() + m_nBlockUsed;
+    std::memcpy(kept, bytes.data(), bytes.size());
+    m_nBlockUsed += bytes.size();
+    return kept;
+}
+
+// Enters row number nRow (from 1); a row of a key that is there already takes its place.
+void CConversionTable::Index(std::uint32_t nRow, std::uint64_t hash) {
+    if ((m_nKeys + 1) * 2 > m_slots.size()) {
+        Grow();
+    }
+    const Row& row = m_rows[nRow - 1];
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    for (; m_slots[i] != 0; i = (i + 1) & mask) {
+        const Row& other = m_rows[m_slots[i] - 1];
+        if (other.nHash == row.nHash && other.Column(0) == row.Column(0) &&
+            other.Column(3) == row.Column(3)) {
+            m_slots[i] = nRow;
+            return;
+        }
+    }
+    m_slots[i] = nRow;
+    ++m_nKeys;
+}
+
+void CConversionTable::Grow() {
+    std::vector<std::uint32_t> slots(std::max(kFirstSlots, m_slots.size() * 2), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (const std::uint32_t nRow : m_slots) {
+        if (nRow == 0) {
+            continue;
+        }
+        const Row& row = m_rows[nRow - 1];
+        std::size_t i = HashKey(row.Column(0), row.Column(3)) & mask;
+        while (slots[i] != 0) {
+            i = (i + 1) & mask;
+        }
+        slots[i] = nRow;
+    }
+    m_slots = std::move(slots);
 }
 
 bool CConversionDataFile::Open(const std::string& path) {
@@ -91,13 +198,14 @@ bool CConversionDataFile::ReadNext(NewPnValues& values) {
 
 CConversionTable CConversionDataFile::LoadTable() {
     CConversionTable table;
-    BeginScan();
-    std::string line;
-    while (m_file.ReadString(line)) {
-        if (line.empty()) {
-            std::size_t ignored = 0;
+    m_file.SeekToBegin();
+    LineHead line;
+    m_file.NextLine(line); // the header
+    while (m_file.NextLine(line)) {
+        if (line.nLength == 0) {
             const std::size_t emptyLine = m_file.LineNumber();
-            while (m_file.ReadString(line)) {
+            std::size_t ignored = 0;
+            while (m_file.NextLine(line)) {
                 ++ignored;
             }
             if (ignored > 0) {
@@ -107,9 +215,7 @@ CConversionTable CConversionDataFile::LoadTable() {
             }
             break;
         }
-        if (auto parsed = ParseDataLine(line)) {
-            table.Add(std::move(*parsed));
-        } else {
+        if (!table.AddLine(line.head)) {
             table.AddWarning(m_file.LineNumber(),
                              "not a data line (the first 255 characters must hold exactly "
                              "twelve commas); it matches nothing");
@@ -120,6 +226,19 @@ CConversionTable CConversionDataFile::LoadTable() {
 
 void CConversionDataFile::Close() {
     m_file.Close();
+}
+
+const CConversionTable& CTableCache::Load(CConversionDataFile& data) {
+    // The identity is taken before reading: a file that changes while it is read differs the
+    // next time and is read again.
+    const FileIdentity identity = data.Identity();
+    if (m_identity != identity) {
+        m_identity.reset();
+        m_table = data.LoadTable();
+        m_identity = identity;
+        ++m_nLoads;
+    }
+    return m_table;
 }
 
 } // namespace orvane

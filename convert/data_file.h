@@ -2,11 +2,13 @@
 
 #include "convert/text_file.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -21,6 +23,11 @@ struct NewPnValues {
 
     bool operator==(const NewPnValues&) const = default;
 };
+
+// Only commas among a data line's first 255 characters separate columns, so every column a
+// row is looked up by or rewrites with lies there, and a value longer than 254 characters
+// never matches a row.
+inline constexpr std::size_t kDataLineWindow = 255;
 
 // Splits one data line. Only commas among the first 255 characters separate columns, and a
 // data line has exactly twelve of them; any other line yields nothing and matches nothing.
@@ -41,23 +48,54 @@ struct TableWarning {
     std::string strText;
 };
 
+// What a row found in the table gives a record: views into the table, valid while it lives.
+struct TableMatch {
+    std::string_view NewPn;
+    std::string_view NewPd;
+    std::string_view NewMc;
+};
+
 // The conversion table in memory, keyed by old part number and old manufacturer code. Of
 // several lines with the same key the later one counts, as it does when every line that
 // matches is applied in file order.
+//
+// The table keeps each data line's columns (its first 255 characters at most) in large blocks
+// and indexes them in one open-addressing hash array; a lookup builds nothing.
 class CConversionTable {
 public:
-    const NewPnValues* Find(std::string_view oldPn, std::string_view oldMc) const;
-    std::size_t Size() const { return m_index.size(); }
+    CConversionTable() = default;
+    CConversionTable(CConversionTable&&) noexcept = default;
+    CConversionTable& operator=(CConversionTable&&) noexcept = default;
+
+    std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const;
+    std::size_t Size() const { return m_nKeys; }
     const std::vector<TableWarning>& Warnings() const { return m_warnings; }
 
-    void Add(NewPnValues values);
+    // Adds the row of one data line; false when it is not a data line.
+    bool AddLine(std::string_view line);
+    // Adds a row given by its values, which must fit the columns of one data line.
+    void Add(const NewPnValues& values);
     void AddWarning(std::size_t nLine, std::string text);
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const std::pair<std::string, std::string>& key) const noexcept;
+    // A data line's columns: where each used column begins in the line, and how long it is.
+    struct Row {
+        const char* pLine = nullptr;
+        std::uint32_t nHash = 0;
+        std::array<std::uint8_t, 5> begin{}; // OldPn, NewPn, NewPd, OldMc, NewMc
+        std::array<std::uint8_t, 5> length{};
+        std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
-    std::unordered_map<std::pair<std::string, std::string>, NewPnValues, KeyHash> m_index;
+
+    const char* Keep(std::string_view bytes);
+    void Index(std::uint32_t nRow, std::uint64_t hash);
+    void Grow();
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_nBlockUsed = 0;
+    std::vector<Row> m_rows;
+    std::vector<std::uint32_t> m_slots; // row number + 1; 0 is a free slot
+    std::size_t m_nKeys = 0;
     std::vector<TableWarning> m_warnings;
 };
 
@@ -69,6 +107,7 @@ public:
     bool Open(const std::string& path);
     const std::string& GetFilePath() const { return m_file.GetFilePath(); }
     const std::string& LastError() const { return m_file.LastError(); }
+    FileIdentity Identity() const { return m_file.Identity(); }
 
     // One pass over the table: BeginScan, then ReadNext until it returns false. Lines that are
     // not data lines are passed over. Throw CFileException on read errors.
@@ -83,6 +122,22 @@ public:
 
 private:
     CTextFile m_file;
+};
+
+// The table of a run: read from its file once, and again only when the file is another one or
+// has changed (its identity, size, modification or change time differ), so that a run of many
+// sources reads an unchanged table once.
+class CTableCache {
+public:
+    // The table in data's file. Throws CFileException on read errors.
+    const CConversionTable& Load(CConversionDataFile& data);
+    // How often a table was read from its file.
+    std::size_t Loads() const { return m_nLoads; }
+
+private:
+    std::optional<FileIdentity> m_identity;
+    CConversionTable m_table;
+    std::size_t m_nLoads = 0;
 };
 
 } // namespace orvane

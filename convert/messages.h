@@ -11,6 +11,11 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 inline constexpr const char* kCompleteCaption = "Conversion Complete";
 inline constexpr const char* kCompleteText = "Files Converted";
 
+// Reasons of read failures, shown after the file's path.
+inline constexpr const char* kEndlessLine =
+    "a line is longer than 1 GiB: the file is not a text file, or it never ends";
+inline constexpr const char* kChangedWhileRead = "the file became shorter while it was read";
+
 std::string SourceOpenError(const std::string& sourcePath);
 std::string DataOpenError(const std::string& dataPath);
 std::string OutputOpenError(const std::string& outputPath);

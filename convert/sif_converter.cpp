@@ -1,6 +1,5 @@
 #include "convert/sif_converter.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -11,18 +10,98 @@ namespace {
 constexpr std::string_view kPartNumber = "PN=";
 constexpr std::string_view kManufacturer = "MC=";
 constexpr std::string_view kDescription = "PD=";
+constexpr std::string_view kLineEnd = "\r\n";
+// Marks a value in a report that was cut at the length that can still match.
+constexpr std::string_view kCutMark = "...";
+constexpr std::size_t kMaxValue = kDataLineWindow - 1;
 constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
+// Unchanged spans are written once this long; shorter ones are still in the source's window
+// when they are written.
+constexpr std::uint64_t kSpanBytes = 128 << 10;
+
+enum class Kind { Other, PartNumber, Manufacturer, Description };
 
 // A line is classified by its first three characters, exactly and case-sensitively.
-bool HasPrefix(std::string_view line, std::string_view prefix) {
-    return line.substr(0, prefix.size()) == prefix;
+Kind KindOf(std::string_view head) {
+    if (head.size() < 3 || head[2] != '=') {
+        return Kind::Other;
+    }
+    const std::string_view prefix = head.substr(0, 3);
+    return prefix == kPartNumber     ? Kind::PartNumber
+           : prefix == kManufacturer ? Kind::Manufacturer
+           : prefix == kDescription  ? Kind::Description
+                                     : Kind::Other;
 }
 
-std::string_view ValueOf(std::string_view line) {
-    return line.substr(3);
+// Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
+bool KeepValue(std::string& value, const LineHead& line) {
+    value.assign(line.head.substr(3));
+    return line.nLength - 3 > kMaxValue;
+}
+
+// A line's place in the file, without its bytes, which are only valid until the next line is
+// read.
+LineHead Place(const LineHead& line) {
+    LineHead place = line;
+    place.head = {};
+    return place;
 }
 
 } // namespace
+
+// Writes the source's lines in order: unchanged lines as spans of the source, which are the
+// same bytes as long as every line of the span ends in CR LF; other line ends become CR LF.
+class CSifConverter::CSpanWriter {
+public:
+    CSpanWriter(CTextFile& source, CTextFile& output, std::uint64_t at)
+        : m_source(source), m_output(output), m_nBegin(at), m_nEnd(at) {}
+
+    // Where the bytes not yet written begin; the source keeps them in its window.
+    std::uint64_t KeepFrom() const { return m_nBegin; }
+
+    void Line(const LineHead& line) {
+        if (line.bCrLf) {
+            m_nEnd = line.nEnd;
+        } else {
+            m_nEnd = line.nBegin + line.nLength;
+            Flush();
+            m_output.Write(kLineEnd);
+            m_nBegin = m_nEnd = line.nEnd;
+        }
+        if (m_nEnd - m_nBegin >= kSpanBytes) {
+            Flush();
+        }
+    }
+
+    // Unchanged lines up to end, every one ending in CR LF.
+    void Lines(std::uint64_t end) {
+        m_nEnd = end;
+        if (m_nEnd - m_nBegin >= kSpanBytes) {
+            Flush();
+        }
+    }
+
+    void Replace(const LineHead& line, std::string_view prefix, std::string_view value) {
+        Flush();
+        m_output.Write(prefix);
+        m_output.Write(value);
+        m_output.Write(kLineEnd);
+        m_nBegin = m_nEnd = line.nEnd;
+    }
+
+    void Flush() {
+        if (m_nEnd > m_nBegin) {
+            m_source.CopyTo(m_nBegin, m_nEnd, m_output);
+        }
+        m_nBegin = m_nEnd;
+    }
+
+private:
+    CTextFile& m_source;
+    CTextFile& m_output;
+    std::uint64_t m_nBegin; // the span not yet written
+    std::uint64_t m_nEnd;
+};
 
 CSifConverter::CSifConverter(bool bKeepManufacturer) : m_bKeepManufacturer(bKeepManufacturer) {}
 
@@ -30,113 +109,177 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
                                       const CConversionTable& table) {
     FileCounts counts;
     m_pSourcePath = &source.GetFilePath();
+    CSpanWriter writer(source, output, source.BytesRead());
     std::uint64_t nextProgress = kProgressEveryBytes;
-    std::string line;
-    bool bHaveLine = source.ReadString(line);
+    std::size_t nLine = 0;
+    LineHead line;
+    bool bHaveLine = source.NextLine(line, writer.KeepFrom());
 
-    // In a catalog-code-first file, the "MC=" line directly before a "PN=" line opens that
-    // item; it is held back until the line after it shows whether it does.
-    std::optional<std::string> carried;
+    // In a catalog-code-first file the "MC=" line directly before a "PN=" line opens that
+    // item, so an "MC=" line is held back until the line after it shows which it is. A held
+    // line keeps only its place in the file; its bytes are read again when needed.
+    LineHead heldMc;
+    bool bHeld = false;
+    const auto carryHeldMc = [&] { // the held "MC=" line becomes the next line to read
+        source.SeekTo(heldMc.nBegin);
+        source.NextLine(line, writer.KeepFrom());
+        bHeld = false;
+    };
 
     // The preamble: everything before the first record is copied as it is.
-    while (bHaveLine && !HasPrefix(line, kPartNumber)) {
-        if (carried) {
-            output.WriteLine(*carried);
-            carried.reset();
+    while (bHaveLine && KindOf(line.head) != Kind::PartNumber) {
+        if (bHeld) {
+            ++nLine;
+            writer.Line(heldMc);
+            bHeld = false;
         }
-        if (m_bMcFirst && HasPrefix(line, kManufacturer)) {
-            carried = std::move(line);
+        if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+            heldMc = Place(line);
+            bHeld = true;
         } else {
-            output.WriteLine(line);
+            ++nLine;
+            writer.Line(line);
         }
-        bHaveLine = source.ReadString(line);
+        bHaveLine = source.NextLine(line, writer.KeepFrom());
     }
-    if (carried && !bHaveLine) {
-        output.WriteLine(*carried);
-        carried.reset();
+    if (bHeld && bHaveLine) {
+        carryHeldMc();
+    } else if (bHeld) {
+        ++nLine;
+        writer.Line(heldMc);
+        bHeld = false;
     }
 
-    // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end.
+    // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
+    // first pass finds the record's end and key, keeping its bytes in the source's window.
     while (bHaveLine) {
-        const std::size_t nRecordLine = source.LineNumber();
-        m_strPartNumber.assign(ValueOf(line));
-        m_arrLines.clear();
-        if (carried) {
-            m_arrLines.push_back(std::move(*carried));
-            carried.reset();
+        const std::uint64_t begin = line.nBegin;
+        bool bHasManufacturer = false;
+        bool bAllCrLf = true;
+        const auto takeManufacturer = [&](const LineHead& mcLine) {
+            m_bLongManufacturer = KeepValue(m_strManufacturer, mcLine);
+            bHasManufacturer = true;
+        };
+        if (KindOf(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
+            ++nLine;
+            takeManufacturer(line);
+            bAllCrLf = line.bCrLf;
+            source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
         }
-        m_arrLines.push_back(std::move(line));
-        while ((bHaveLine = source.ReadString(line)) && !HasPrefix(line, kPartNumber)) {
-            m_arrLines.push_back(line);
+        const std::size_t nRecordLine = ++nLine;
+        std::uint64_t end = line.nEnd;
+        const bool bLongPn = KeepValue(m_strPartNumber, line);
+        bAllCrLf = bAllCrLf && line.bCrLf;
+        const auto keepHeldMc = [&] { // the held "MC=" line belongs to this item after all
+            ++nLine;
+            m_bLongManufacturer = m_bHeldLong;
+            m_strManufacturer = m_strHeldValue;
+            bHasManufacturer = true;
+            bAllCrLf = bAllCrLf && heldMc.bCrLf;
+            end = heldMc.nEnd;
+            bHeld = false;
+        };
+        while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
+               KindOf(line.head) != Kind::PartNumber) {
+            if (bHeld) {
+                keepHeldMc();
+            }
+            if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+                heldMc = Place(line);
+                bHeld = true;
+                m_bHeldLong = KeepValue(m_strHeldValue, line);
+                continue;
+            }
+            ++nLine;
+            if (KindOf(line.head) == Kind::Manufacturer) {
+                takeManufacturer(line);
+            }
+            bAllCrLf = bAllCrLf && line.bCrLf;
+            end = line.nEnd;
         }
-        if (m_bMcFirst && bHaveLine && HasPrefix(m_arrLines.back(), kManufacturer)) {
-            carried = std::move(m_arrLines.back());
-            m_arrLines.pop_back();
+        if (bHeld && !bHaveLine) { // the file's last line belongs to its last item
+            keepHeldMc();
         }
-        // The record's code is the value of its last "MC=" line.
-        std::optional<std::string> recordManufacturer;
-        const auto lastMc = std::find_if(m_arrLines.rbegin(), m_arrLines.rend(),
-                                         [](const auto& l) { return HasPrefix(l, kManufacturer); });
-        if (lastMc != m_arrLines.rend()) {
-            m_strManufacturer.assign(ValueOf(*lastMc));
-            recordManufacturer = m_strManufacturer;
+
+        const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
+        const std::string_view manufacturer =
+            bUseManufacturer ? std::string_view(m_strManufacturer) : std::string_view();
+        const bool bLongMc = bUseManufacturer && m_bLongManufacturer;
+        const std::optional<TableMatch> match =
+            bLongPn || bLongMc ? std::nullopt : table.Find(m_strPartNumber, manufacturer);
+        ++counts.nRecords;
+        if (match) {
+            ++counts.nConverted;
+            m_bConverted = true;
         }
-        if (!m_bKeepManufacturer && !recordManufacturer) {
-            recordManufacturer.emplace();
+        WriteRecord(source, writer, begin, end, bAllCrLf, match);
+        if (m_onRecord) {
+            Report(nRecordLine, bLongPn, manufacturer, bLongMc, match);
         }
-        ConvertRecord(output, table, recordManufacturer ? *recordManufacturer : m_strManufacturer,
-                      nRecordLine, counts);
+
+        if (bHeld) { // the next item begins with the held "MC=" line
+            carryHeldMc();
+        } else if (bHaveLine) { // read the next record's "PN=" line again, writing may have
+                                // moved on
+            source.SeekTo(end);
+            source.NextLine(line, writer.KeepFrom());
+        }
         if (m_onProgress && source.BytesRead() >= nextProgress) {
             m_onProgress(source.BytesRead(), source.Size());
             nextProgress = source.BytesRead() + kProgressEveryBytes;
         }
     }
+    writer.Flush();
     if (m_onProgress) {
         m_onProgress(source.BytesRead(), source.Size());
     }
     return counts;
 }
 
-void CSifConverter::ConvertRecord(CTextFile& output, const CConversionTable& table,
-                                  const std::string& strManufacturer, std::size_t nLine,
-                                  FileCounts& counts) {
-    const NewPnValues* match = table.Find(m_strPartNumber, strManufacturer);
-    ++counts.nRecords;
-    if (match == nullptr) {
-        for (const auto& recordLine : m_arrLines) {
-            output.WriteLine(recordLine);
-        }
-    } else {
-        ++counts.nConverted;
-        m_bConverted = true;
-        std::string rewritten;
-        for (const auto& recordLine : m_arrLines) {
-            const std::string* newValue = HasPrefix(recordLine, kPartNumber)     ? &match->NewPn
-                                          : HasPrefix(recordLine, kManufacturer) ? &match->NewMc
-                                          : HasPrefix(recordLine, kDescription)  ? &match->NewPd
-                                                                                 : nullptr;
-            if (newValue == nullptr) {
-                output.WriteLine(recordLine);
-                continue;
-            }
-            rewritten.assign(recordLine, 0, 3);
-            rewritten += *newValue;
-            output.WriteLine(rewritten);
+// The second pass over a record: its lines from begin to end, rewritten on a match.
+void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
+                                std::uint64_t end, bool bAllCrLf,
+                                const std::optional<TableMatch>& match) {
+    if (!match && bAllCrLf) {
+        writer.Lines(end); // the record's bytes as they are
+        return;
+    }
+    source.SeekTo(begin);
+    LineHead line;
+    while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {
+        switch (match ? KindOf(line.head) : Kind::Other) {
+        case Kind::PartNumber:
+            writer.Replace(line, kPartNumber, match->NewPn);
+            break;
+        case Kind::Manufacturer:
+            writer.Replace(line, kManufacturer, match->NewMc);
+            break;
+        case Kind::Description:
+            writer.Replace(line, kDescription, match->NewPd);
+            break;
+        case Kind::Other:
+            writer.Line(line);
+            break;
         }
     }
-    if (m_onRecord) {
-        RecordResult result;
-        result.strSource = *m_pSourcePath;
-        result.nLine = nLine;
-        result.strOldPn = m_strPartNumber;
-        result.strOldMc = strManufacturer;
-        if (match != nullptr) {
-            result.strNewPn = match->NewPn;
-            result.strNewMc = match->NewMc;
-            result.bConverted = true;
-        }
-        m_onRecord(result);
+}
+
+void CSifConverter::Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer,
+                           bool bLongMc, const std::optional<TableMatch>& match) {
+    m_record.strSource = *m_pSourcePath;
+    m_record.nLine = nLine;
+    m_record.strOldPn = m_strPartNumber;
+    if (bLongPn) {
+        m_record.strOldPn += kCutMark;
     }
+    m_record.strOldMc = manufacturer;
+    if (bLongMc) {
+        m_record.strOldMc += kCutMark;
+    }
+    m_record.strNewPn = match ? match->NewPn : std::string_view();
+    m_record.strNewMc = match ? match->NewMc : std::string_view();
+    m_record.bConverted = match.has_value();
+    m_onRecord(m_record);
 }
 
 } // namespace orvane

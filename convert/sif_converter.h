@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct FileCounts {
 // the value of its "PN=" line and the value of its last "MC=" line. A record without an "MC="
 // line is looked up with the code of the last "MC=" line of an earlier record of the run when
 // the manufacturer is kept (the default), else with the empty code.
+//
+// A record is read twice: once to find its end and its key, once to write it. Between the two
+// it stays in the source's window, or is read again from the source when it did not fit, so
+// memory does not grow with a record's or a line's length. Unchanged lines that already end
+// in CR LF reach the output in spans of many lines at once.
 class CSifConverter {
 public:
     using RecordObserver = std::function<void(const RecordResult&)>;
@@ -55,20 +61,30 @@ public:
     // Throws CFileException on a read or write error.
     FileCounts ConvertFile(CTextFile& source, CTextFile& output, const CConversionTable& table);
 
+    // The values hold at most the 254 characters that can match a table row; a longer value is
+    // cut there and never matches.
     std::string m_strPartNumber;   // value of the current record's "PN=" line
     std::string m_strManufacturer; // value of the last "MC=" line the run has read
     bool m_bConverted = false;     // at least one record of the run was found in the table
 
 private:
-    void ConvertRecord(CTextFile& output, const CConversionTable& table,
-                       const std::string& strManufacturer, std::size_t nLine, FileCounts& counts);
+    struct Value;
+    class CSpanWriter;
+
+    void WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin, std::uint64_t end,
+                     bool bAllCrLf, const std::optional<TableMatch>& match);
+    void Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer, bool bLongMc,
+                const std::optional<TableMatch>& match);
 
     bool m_bKeepManufacturer;
     bool m_bMcFirst = false;
+    bool m_bLongManufacturer = false; // m_strManufacturer was cut
+    std::string m_strHeldValue; // value of an "MC=" line held back in a catalog-code-first file
+    bool m_bHeldLong = false;   // m_strHeldValue was cut
     const std::string* m_pSourcePath = nullptr; // of the file being converted
-    std::vector<std::string> m_arrLines;        // the lines of the record being converted
     RecordObserver m_onRecord;
     ProgressObserver m_onProgress;
+    RecordResult m_record; // reused for every report
 };
 
 } // namespace orvane

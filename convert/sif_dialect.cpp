@@ -60,14 +60,16 @@ private:
 SifShape ScanSifShape(CTextFile& source) {
     SifShape shape;
     CMcFirstDetector detector;
-    std::string line;
-    while (source.ReadString(line)) {
-        const std::size_t nLine = source.LineNumber();
-        detector.Feed(line, nLine);
+    std::size_t nLine = 0;
+    LineHead line;
+    while (source.NextLine(line)) {
+        ++nLine;
+        detector.Feed(line.head, nLine);
         for (const auto key : kOtherPartNumberKeys) {
-            if (HasPrefix(line, key)) {
-                shape.otherKeys.push_back(
-                    {nLine, std::string(key.substr(0, key.size() - 1)), line.substr(key.size())});
+            // A value longer than the line's head is longer than any part number that matches.
+            if (HasPrefix(line.head, key) && line.nLength == line.head.size()) {
+                shape.otherKeys.push_back({nLine, std::string(key.substr(0, key.size() - 1)),
+                                           std::string(line.head.substr(key.size()))});
             }
         }
     }

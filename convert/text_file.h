@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -22,12 +23,43 @@ private:
     std::string m_strReason;
 };
 
+// What tells one state of a file from another without reading it: the same file (device and
+// file number) with the same size, modification time and change time. The change time cannot
+// be set back, so a file rewritten and given its old modification time still differs.
+struct FileIdentity {
+    std::uint64_t nDevice = 0;
+    std::uint64_t nFile = 0;
+    std::uint64_t nSize = 0;
+    std::int64_t nModified = 0; // nanoseconds
+    std::int64_t nChanged = 0;  // nanoseconds
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// One line as NextLine finds it: where it lies in the file, how it ends, and its first bytes.
+struct LineHead {
+    // Enough to classify a line and to hold any value that can match a table row: a three-byte
+    // prefix and 254 bytes of value.
+    static constexpr std::size_t kBytes = 257;
+
+    std::uint64_t nBegin = 0;  // offset of the line's first byte
+    std::uint64_t nLength = 0; // bytes of the line without its line end
+    std::uint64_t nEnd = 0;    // offset just after the line end
+    bool bCrLf = false;        // ends in CR LF (else in LF, or at the end of the file)
+    std::string_view head;     // the first min(nLength, kBytes) bytes
+};
+
 // A text file in text mode, opened for exclusive use.
 //
 // Reading: a line ends at LF, a CR directly before the LF belongs to the line end, and a
 // Ctrl-Z (0x1A) ends the file. Writing: every "\n" written becomes CR LF.
 // While the file is open, every other attempt to open it fails, also from this process
 // (an advisory lock taken when opening).
+//
+// A reader holds one window of the file in memory, of fixed size, and never more: a line
+// longer than the window is read through it piece by piece, and the caller gets the line's
+// place in the file and its first bytes. Bytes that left the window are read again from the
+// file when they are asked for (CopyTo), so a reader works in bounded memory on any input.
 class CTextFile {
 public:
     enum class Mode { Read, Write };
@@ -45,17 +77,33 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
+    // The open file's identity now. Throws CFileException when the system cannot tell.
+    FileIdentity Identity() const;
 
-    // Reads the next line without its line end. Returns false at the end of the file.
+    // Reads the next line. Bytes from keepFrom (an offset) on stay in memory while there is
+    // room, so that CopyTo finds them there; the line's head stays readable until the next
+    // call. Returns false at the end of the file. Throws CFileException on a read error and on
+    // a line longer than any text file has (endless input).
+    bool NextLine(LineHead& line, std::uint64_t keepFrom);
+    bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
+    // Writes the file's bytes [begin, end) to output as they are, from memory where they still
+    // are, else read again. The next line read is the one it would have been.
+    void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output);
+    // Makes the line that starts at offset the next one to be read.
+    void SeekTo(std::uint64_t offset);
+
+    // Reads the next whole line without its line end. Returns false at the end of the file.
     // Throws CFileException on a read error.
     bool ReadString(std::string& line);
-    // Number of the line that the last ReadString returned, counted from 1.
+    // Number of lines read since the file was opened or rewound.
     std::size_t LineNumber() const { return m_nLine; }
-    // Bytes consumed from the file so far, and the file's size when it was opened.
-    std::uint64_t BytesRead() const { return m_nConsumed; }
+    // Offset of the next line to be read, and the file's size when it was opened.
+    std::uint64_t BytesRead() const { return m_nNext; }
     std::uint64_t Size() const { return m_nSize; }
 
-    // Writes text, "\n" becoming CR LF. Throws CFileException on a write error.
+    // Writes bytes as they are. Throws CFileException on a write error.
+    void Write(std::string_view bytes);
+    // Writes text, "\n" becoming CR LF.
     void WriteString(std::string_view text);
     // Writes one line followed by CR LF.
     void WriteLine(std::string_view line);
@@ -68,23 +116,37 @@ public:
     void Close();
 
 private:
+    std::uint64_t WindowEnd() const { return m_nWindow + m_nFilled; }
+    bool AtEnd() const { return m_bEndKnown && WindowEnd() >= m_nEndAt; }
+    bool Extend(std::uint64_t keepFrom);
+    void Restart(std::uint64_t offset);
+    std::string_view Piece(std::uint64_t begin, std::uint64_t end);
+    std::size_t ReadSome(char* into, std::size_t size);
+    void WriteAll(std::string_view bytes);
     void Flush();
-    bool FillBuffer();
     void Abandon() noexcept;
 
     int m_fd = -1;
     Mode m_mode = Mode::Read;
     std::string m_strPath;
     std::string m_strLastError;
+
+    // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file are m_buffer's first.
     std::vector<char> m_buffer;
-    std::size_t m_nBegin = 0;
-    std::size_t m_nEnd = 0;
-    bool m_bEof = false;
-    bool m_bDiscard = false;
+    std::uint64_t m_nWindow = 0;
+    std::size_t m_nFilled = 0;
+    std::uint64_t m_nFileAt = 0; // where the system's file position is
+    std::uint64_t m_nNext = 0;   // offset of the next line
+    bool m_bEndKnown = false;    // m_nEndAt is where the text ends (end of file or Ctrl-Z)
+    std::uint64_t m_nEndAt = 0;
+    std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
+    bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;
-    std::uint64_t m_nConsumed = 0;
     std::uint64_t m_nSize = 0;
-    std::string m_out;
+
+    // Writing: m_out holds m_nOut bytes not yet written.
+    std::vector<char> m_out;
+    std::size_t m_nOut = 0;
 };
 
 } // namespace orvane

@@ -83,8 +83,8 @@ protected:
 TEST_F(ConversionDataFileTest, HeaderIsNeverData) {
     const auto table =
         Load(DataLine("H", "X", "", "M", "Y") + "\n" + DataLine("A", "A2", "", "M", "M2") + "\n");
-    EXPECT_EQ(table.Find("H", "M"), nullptr);
-    ASSERT_NE(table.Find("A", "M"), nullptr);
+    EXPECT_FALSE(table.Find("H", "M"));
+    ASSERT_TRUE(table.Find("A", "M"));
     EXPECT_EQ(table.Size(), 1U);
 }
 
@@ -93,8 +93,8 @@ TEST_F(ConversionDataFileTest, EmptyLineEndsTheTableWithAWarning) {
         Load("header\r\n" + DataLine("A", "1", "", "M", "N") + "\r\n" +
              DataLine("B", "2", "", "M", "N") + "\r\n" + DataLine("C", "3", "", "M", "N") +
              "\r\n\r\n" + DataLine("D", "4", "", "M", "N") + "\r\n");
-    EXPECT_NE(table.Find("C", "M"), nullptr);
-    EXPECT_EQ(table.Find("D", "M"), nullptr);
+    EXPECT_TRUE(table.Find("C", "M"));
+    EXPECT_FALSE(table.Find("D", "M"));
     ASSERT_EQ(table.Warnings().size(), 1U);
     EXPECT_EQ(table.Warnings()[0].nLine, 5U);
 }
@@ -102,9 +102,9 @@ TEST_F(ConversionDataFileTest, EmptyLineEndsTheTableWithAWarning) {
 TEST_F(ConversionDataFileTest, MalformedLineMatchesNothingAndLeavesItsNeighboursAlone) {
     const auto table = Load("header\n" + DataLine("A", "1", "", "M", "N") + "\n" +
                             "A,2,,,,,,M,N\n" + DataLine("B", "3", "", "M", "N") + "\n");
-    ASSERT_NE(table.Find("A", "M"), nullptr);
+    ASSERT_TRUE(table.Find("A", "M"));
     EXPECT_EQ(table.Find("A", "M")->NewPn, "1");
-    EXPECT_NE(table.Find("B", "M"), nullptr);
+    EXPECT_TRUE(table.Find("B", "M"));
     ASSERT_EQ(table.Warnings().size(), 1U);
     EXPECT_EQ(table.Warnings()[0].nLine, 3U);
 }
@@ -113,7 +113,7 @@ TEST_F(ConversionDataFileTest, LaterLineOfTheSameKeyWins) {
     const auto table = Load("header\n" + DataLine("A", "first", "", "M", "N1") + "\n" +
                             DataLine("A", "other code", "", "Q", "N2") + "\n" +
                             DataLine("A", "second", "", "M", "N3") + "\n");
-    ASSERT_NE(table.Find("A", "M"), nullptr);
+    ASSERT_TRUE(table.Find("A", "M"));
     EXPECT_EQ(table.Find("A", "M")->NewPn, "second");
     EXPECT_EQ(table.Find("A", "Q")->NewPn, "other code");
 }

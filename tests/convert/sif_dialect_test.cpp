@@ -109,5 +109,21 @@ TEST_F(McFirstConversion, AnMcLineNotFollowedByAPnLineStaysWhereItIs) {
     EXPECT_EQ(Convert("ST=h\nMC=KSTV\n"), "ST=h\r\nMC=KSTV\r\n");
 }
 
+TEST_F(McFirstConversion, ManyItemsAcrossTheReadersWindowKeepEveryLineInOrder) {
+    std::string source = "ST=h\r\n";
+    std::string expected = "ST=h\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        const bool bFound = i % 3 != 0;
+        const std::string pn = bFound ? "D1" : "X" + std::to_string(i);
+        const std::string lineEnd = i % 7 == 0 ? "\n" : "\r\n";
+        source += "MC=KSTV" + lineEnd + "PN=" + pn + lineEnd + "QT=" + std::to_string(i) + "\r\n";
+        expected += (bFound ? "MC=KST\r\nPN=KD.1\r\n" : "MC=KSTV\r\nPN=" + pn + "\r\n") +
+                    "QT=" + std::to_string(i) + "\r\n";
+    }
+    EXPECT_EQ(Convert(source), expected);
+    EXPECT_EQ(m_records.size(), 20000U);
+    EXPECT_EQ(m_records.back().nLine, 2U + 3U * 19999U + 1U);
+}
+
 } // namespace
 } // namespace orvane
