@@ -16,6 +16,7 @@ void COrvaneDlg::OnConvert() {
     RunOptions options;
     options.strDataFile = QFile::encodeName(CurrentDataFile()).toStdString();
     options.bKeepManufacturer = m_checkKeepManufacturer->isChecked();
+    options.bMcFirst = m_bMcFirst;
     try {
         RunConversion(host, options);
     } catch (const std::exception& e) {

@@ -40,8 +40,12 @@ public:
     // Close keeps the data-file box's text, as the dialog does when it ends through Close.
     void accept() override;
 
-    // The menu that carries the About item; Qt offers no way to extend the window menu.
+    // The menu that carries the About item; Qt offers no way to extend the window menu. It
+    // also carries the choice "MC= Before PN=" (m_bMcFirst).
     QMenu* CreateContextMenu();
+
+    // Files whose every item has its MC= line before its PN= line are converted by their items.
+    bool m_bMcFirst = false;
 
     // Folder of the files accepted by the latest selection; the open-file dialog starts there
     // when the preferences name no folder.

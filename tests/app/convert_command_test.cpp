@@ -164,5 +164,29 @@ TEST_F(ConvertTest, KeepManufacturerSteersTheCatalogCodeCarriedOver) {
     }
 }
 
+// A file whose every item has its MC= line first: warned of by default, converted by its items
+// with the context menu's choice.
+TEST_F(ConvertTest, McFirstFileIsWarnedOfOrConvertedByItsItems) {
+    WriteFile(QStringLiteral("program/DATA.txt"), kTable);
+    constexpr const char* kMcFirst = "MC=KSTV\nPN=D100\nPD=Old desk\nQT=2\n";
+    const QString strSource = WriteFile(QStringLiteral("m.sif"), kMcFirst);
+
+    m_pDlg->m_listFiles->addItem(strSource);
+    m_pDlg->OnConvert();
+    ASSERT_FALSE(m_messageBoxes.shown.empty());
+    EXPECT_EQ(m_messageBoxes.shown[0].strCaption,
+              QStringLiteral("Catalog Codes Before Part Numbers"));
+    EXPECT_TRUE(m_messageBoxes.shown[0].strText.contains(strSource));
+    EXPECT_EQ(m_messageBoxes.shown[0].icon, MessageIcon::Exclamation);
+
+    m_messageBoxes.shown.clear();
+    m_pDlg->m_bMcFirst = true;
+    m_pDlg->m_listFiles->addItem(strSource);
+    m_pDlg->OnConvert();
+    EXPECT_EQ(Read(Output("M")), QByteArray("MC=KST\r\nPN=KD.100\r\nPD=Desk 100\r\nQT=2\r\n"));
+    ASSERT_EQ(m_messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(m_messageBoxes.shown[0].strText, QStringLiteral("Files Converted"));
+}
+
 } // namespace
 } // namespace orvane::test
