@@ -9,6 +9,7 @@
 #include "convert/conversion_run.h"
 #include "convert/data_file.h"
 #include "convert/messages.h"
+#include "convert/utf8_path.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -134,7 +135,7 @@ int RunConverterCli(int argc, const char* const* argv, std::ostream& out, std::o
     if (!args.strReport.empty()) {
         std::ostream* reportStream = &out;
         if (args.strReport != "-") {
-            reportFile.open(args.strReport, std::ios::binary | std::ios::trunc);
+            reportFile.open(Utf8Path(args.strReport), std::ios::binary | std::ios::trunc);
             if (!reportFile) {
                 err << texts::kProgramName << ": cannot write the report " << args.strReport
                     << '\n';

@@ -5,8 +5,8 @@
 #include "convert/output_file.h"
 #include "convert/sif_dialect.h"
 #include "convert/text_file.h"
+#include "convert/utf8_path.h"
 
-#include <filesystem>
 #include <unordered_set>
 
 namespace orvane {
@@ -27,8 +27,8 @@ std::string UpperCaseAscii(std::string text) {
 }
 
 std::string UpperCaseFileName(const std::string& sourcePath) {
-    const std::filesystem::path path(sourcePath);
-    return (path.parent_path() / UpperCaseAscii(path.filename().string())).string();
+    const auto path = Utf8Path(sourcePath);
+    return Utf8String(path.parent_path() / Utf8Path(UpperCaseAscii(Utf8String(path.filename()))));
 }
 
 // One conversion run over the host's list.
@@ -211,8 +211,8 @@ private:
 } // namespace
 
 std::string GetOutputPath(const std::string& sourcePath) {
-    const std::filesystem::path path(sourcePath);
-    const std::string upper = UpperCaseAscii(path.filename().string());
+    const auto path = Utf8Path(sourcePath);
+    const std::string upper = UpperCaseAscii(Utf8String(path.filename()));
     std::string name;
     std::size_t from = 0;
     for (auto at = upper.find(kSifExtension); at != std::string::npos;
@@ -225,7 +225,7 @@ std::string GetOutputPath(const std::string& sourcePath) {
         return {};
     }
     name.append(upper, from);
-    return (path.parent_path() / name).string();
+    return Utf8String(path.parent_path() / Utf8Path(name));
 }
 
 RunSummary RunConversion(IConversionHost& host, const RunOptions& options) {

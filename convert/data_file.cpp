@@ -1,8 +1,10 @@
 #include "convert/data_file.h"
 
+#include "convert/utf8_path.h"
+
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <filesystem>
 
 namespace orvane {
 
@@ -74,7 +76,7 @@ std::size_t CountDataSeparators(std::string_view line) {
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {
-    return (std::filesystem::path(modulePath).parent_path() / "DATA.txt").string();
+    return Utf8String(Utf8Path(modulePath).parent_path() / "DATA.txt");
 }
 
 std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,

@@ -11,6 +11,9 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 inline constexpr const char* kCompleteCaption = "Conversion Complete";
 inline constexpr const char* kCompleteText = "Files Converted";
 
+// Reasons why a file could not be opened, beside those that the system words itself.
+inline constexpr const char* kReasonInUse = "the file is in use";
+inline constexpr const char* kReasonFolder = "it is a folder";
 // Reasons of read failures, shown after the file's path.
 inline constexpr const char* kEndlessLine =
     "a line is longer than 1 GiB: the file is not a text file, or it never ends";

@@ -10,8 +10,7 @@ namespace orvane {
 // when complete: a conversion that fails part-way never leaves a truncated file under the
 // output name, and an earlier output of that name stays intact until the new one replaces it.
 //
-// An existing output that another program holds open (locked) cannot be replaced, as on a
-// platform where the open file could not be emptied.
+// An existing output that another program holds open cannot be replaced.
 class COutputFile {
 public:
     COutputFile() = default;
@@ -36,7 +35,7 @@ private:
     std::string m_strTempPath;
     std::string m_strLastError;
     CTextFile m_file;
-    int m_lockFd = -1; // holds an existing output's lock until it is replaced
+    CPlatformFile m_existing; // holds an existing output until it is replaced
 };
 
 } // namespace orvane

@@ -3,12 +3,8 @@
 #include "convert/messages.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace orvane {
 
@@ -26,19 +22,7 @@ constexpr std::size_t kOutputBuffer = 256 << 10;
 constexpr std::uint64_t kMaxLineBytes = std::uint64_t{1} << 30;
 constexpr char kCtrlZ = '\x1A';
 
-std::string SystemReason(int error) {
-    return std::strerror(error);
-}
-
-std::int64_t Nanoseconds(const timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 } // namespace
-
-CFileException::CFileException(std::string path, std::string reason)
-    : std::runtime_error(path + ": " + reason), m_strPath(std::move(path)),
-      m_strReason(std::move(reason)) {}
 
 CTextFile::~CTextFile() {
     Abandon();
@@ -47,42 +31,24 @@ CTextFile::~CTextFile() {
 bool CTextFile::Open(const std::string& path, Mode mode) {
     Abandon();
     m_strPath = path;
+    m_strLastError.clear();
+    CPlatformFile file;
+    if (!file.Open(path, mode == Mode::Read ? CPlatformFile::Access::Read
+                                            : CPlatformFile::Access::Write)) {
+        m_strLastError = file.LastError();
+        return false;
+    }
+    Attach(std::move(file), mode);
+    return true;
+}
+
+void CTextFile::Attach(CPlatformFile file, Mode mode) {
+    Abandon();
+    m_file = std::move(file);
+    m_strPath = m_file.Path();
     m_mode = mode;
     m_bDiscard = false;
     m_strLastError.clear();
-
-    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
-    // Take the lock before a writer empties the file, so a file held by someone else is
-    // never truncated: open without truncation first, lock, then truncate.
-    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        m_strLastError = SystemReason(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = error == EWOULDBLOCK ? "the file is in use" : SystemReason(error);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = S_ISDIR(info.st_mode) ? "it is a folder" : SystemReason(error);
-        return false;
-    }
-    // Only a file that has content is emptied: truncating a new, empty file would make the
-    // file system write the whole output out when it is closed.
-    if ((flags & O_TRUNC) != 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-        ::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        m_strLastError = SystemReason(error);
-        return false;
-    }
-    m_fd = fd;
-    m_nSize = mode == Mode::Read ? static_cast<std::uint64_t>(info.st_size) : 0;
     m_buffer.resize(mode == Mode::Read ? kWindowBytes : 0);
     m_nWindow = 0;
     m_nFilled = 0;
@@ -93,44 +59,16 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
     m_nLine = 0;
     m_out.resize(mode == Mode::Write ? kOutputBuffer : 0);
     m_nOut = 0;
-    return true;
-}
-
-void CTextFile::OpenDiscard() {
-    Abandon();
-    m_strPath.clear();
-    m_mode = Mode::Write;
-    m_bDiscard = true;
-}
-
-FileIdentity CTextFile::Identity() const {
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0) {
-        throw CFileException(m_strPath, SystemReason(errno));
-    }
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
-            Nanoseconds(info.st_ctim)};
 }
 
 std::size_t CTextFile::ReadSome(char* into, std::size_t size) {
     if (m_nFileAt != WindowEnd()) {
-        if (::lseek(m_fd, static_cast<off_t>(WindowEnd()), SEEK_SET) < 0) {
-            throw CFileException(m_strPath, SystemReason(errno));
-        }
+        m_file.Seek(WindowEnd());
         m_nFileAt = WindowEnd();
     }
-    for (;;) {
-        const ssize_t n = ::read(m_fd, into, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw CFileException(m_strPath, SystemReason(errno));
-        }
-        m_nFileAt += static_cast<std::uint64_t>(n);
-        return static_cast<std::size_t>(n);
-    }
+    const std::size_t n = m_file.Read(into, size);
+    m_nFileAt += n;
+    return n;
 }
 
 // Drops the window's bytes before keepFrom and reads the next block after its end. False when
@@ -298,20 +236,18 @@ void CTextFile::WriteLine(std::string_view line) {
     Write("\r\n");
 }
 
+void CTextFile::OpenDiscard() {
+    Abandon();
+    m_strPath.clear();
+    m_mode = Mode::Write;
+    m_bDiscard = true;
+}
+
 void CTextFile::WriteAll(std::string_view bytes) {
     if (m_bDiscard) {
         return;
     }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw CFileException(m_strPath, SystemReason(errno));
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    m_file.Write(bytes.data(), bytes.size());
 }
 
 void CTextFile::Flush() {
@@ -323,9 +259,7 @@ void CTextFile::Flush() {
 void CTextFile::SeekToBegin() {
     if (m_mode == Mode::Write) {
         Flush();
-        if (::lseek(m_fd, 0, SEEK_SET) != 0) {
-            throw CFileException(m_strPath, SystemReason(errno));
-        }
+        m_file.SeekToBegin();
         return;
     }
     m_nNext = 0;
@@ -333,29 +267,24 @@ void CTextFile::SeekToBegin() {
 }
 
 void CTextFile::Close() {
-    if (m_fd < 0) {
+    if (!m_file.IsOpen()) {
         return;
     }
-    if (m_mode == Mode::Write) {
-        try {
-            Flush();
-        } catch (...) {
-            Abandon();
-            throw;
-        }
+    if (m_mode == Mode::Read) {
+        m_file.Abandon(); // nothing was written, so nothing can be lost in closing
+        return;
     }
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 && m_mode == Mode::Write) {
-        throw CFileException(m_strPath, SystemReason(errno));
+    try {
+        Flush();
+    } catch (...) {
+        Abandon();
+        throw;
     }
+    m_file.Close();
 }
 
 void CTextFile::Abandon() noexcept {
-    if (m_fd >= 0) {
-        ::close(m_fd); // closing also releases the lock
-        m_fd = -1;
-    }
+    m_file.Abandon();
     m_nOut = 0;
 }
 

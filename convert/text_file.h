@@ -1,40 +1,16 @@
 #pragma once
 
+#include "convert/file_error.h"
+#include "convert/platform_file.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
-
-// A read, write, rename or rewind failure of an open file. Carries the file's path and the
-// system's reason so that callers can tell the user which file failed and why.
-class CFileException : public std::runtime_error {
-public:
-    CFileException(std::string path, std::string reason);
-    const std::string& Path() const { return m_strPath; }
-    const std::string& Reason() const { return m_strReason; }
-
-private:
-    std::string m_strPath;
-    std::string m_strReason;
-};
-
-// What tells one state of a file from another without reading it: the same file (device and
-// file number) with the same size, modification time and change time. The change time cannot
-// be set back, so a file rewritten and given its old modification time still differs.
-struct FileIdentity {
-    std::uint64_t nDevice = 0;
-    std::uint64_t nFile = 0;
-    std::uint64_t nSize = 0;
-    std::int64_t nModified = 0; // nanoseconds
-    std::int64_t nChanged = 0;  // nanoseconds
-
-    bool operator==(const FileIdentity&) const = default;
-};
 
 // One line as NextLine finds it: where it lies in the file, how it ends, and its first bytes.
 struct LineHead {
@@ -54,7 +30,7 @@ struct LineHead {
 // Reading: a line ends at LF, a CR directly before the LF belongs to the line end, and a
 // Ctrl-Z (0x1A) ends the file. Writing: every "\n" written becomes CR LF.
 // While the file is open, every other attempt to open it fails, also from this process
-// (an advisory lock taken when opening).
+// (see CPlatformFile).
 //
 // A reader holds one window of the file in memory, of fixed size, and never more: a line
 // longer than the window is read through it piece by piece, and the caller gets the line's
@@ -72,13 +48,15 @@ public:
     // Opens an existing file for reading, or creates (or empties) a file for writing.
     // Returns false when the file cannot be opened or is held open; LastError() says why.
     bool Open(const std::string& path, Mode mode);
+    // Takes over a file that is open already, for instance a newly created temporary file.
+    void Attach(CPlatformFile file, Mode mode);
     // Makes this a writer that takes text and keeps none of it: a dry run converts into one.
     void OpenDiscard();
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
     // The open file's identity now. Throws CFileException when the system cannot tell.
-    FileIdentity Identity() const;
+    FileIdentity Identity() const { return m_file.Identity(); }
 
     // Reads the next line. Bytes from keepFrom (an offset) on stay in memory while there is
     // room, so that CopyTo finds them there; the line's head stays readable until the next
@@ -99,7 +77,7 @@ public:
     std::size_t LineNumber() const { return m_nLine; }
     // Offset of the next line to be read, and the file's size when it was opened.
     std::uint64_t BytesRead() const { return m_nNext; }
-    std::uint64_t Size() const { return m_nSize; }
+    std::uint64_t Size() const { return m_file.Size(); }
 
     // Writes bytes as they are. Throws CFileException on a write error.
     void Write(std::string_view bytes);
@@ -126,7 +104,7 @@ private:
     void Flush();
     void Abandon() noexcept;
 
-    int m_fd = -1;
+    CPlatformFile m_file;
     Mode m_mode = Mode::Read;
     std::string m_strPath;
     std::string m_strLastError;
@@ -142,7 +120,6 @@ private:
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
     bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;
-    std::uint64_t m_nSize = 0;
 
     // Writing: m_out holds m_nOut bytes not yet written.
     std::vector<char> m_out;

@@ -68,7 +68,9 @@ protected:
         }
         ListHost host(sources);
         RunOptions options;
-        options.strDataFile = (kShapes / "DATA.txt").string();
+        // A copy: the table is held for exclusive use while it is read, and test processes run
+        // side by side.
+        options.strDataFile = Fixture("DATA.txt");
         options.nPauseMilliseconds = 0;
         options.bMcFirst = bMcFirst;
         options.bDryRun = bDryRun;
@@ -189,7 +191,7 @@ TEST_F(SifShapesTest, DryRunWritesNothingButCountsAndWarnsAsARunDoes) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"mc-first.sif", "order-entry.sif"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DATA.txt", "mc-first.sif", "order-entry.sif"}));
     EXPECT_EQ(summary.nFiles, 2U);
     EXPECT_TRUE(summary.bConverted);
     EXPECT_EQ(WarningsOf(FileWarning::Kind::McFirst).size(), 1U);
@@ -197,9 +199,12 @@ TEST_F(SifShapesTest, DryRunWritesNothingButCountsAndWarnsAsARunDoes) {
 }
 
 TEST(SifShapeScan, TellsTheShapeOfEveryFixture) {
-    const auto scan = [](const std::string& name) {
+    TempDir dir;
+    const auto scan = [&](const std::string& name) {
+        const auto copy = dir.Path() / name; // the file is held for exclusive use while read
+        fs::copy_file(kShapes / name, copy, fs::copy_options::overwrite_existing);
         CTextFile file;
-        EXPECT_TRUE(file.Open((kShapes / name).string(), CTextFile::Mode::Read));
+        EXPECT_TRUE(file.Open(copy.string(), CTextFile::Mode::Read));
         return ScanSifShape(file);
     };
     EXPECT_EQ(scan("item-first.sif").nMcFirstLine, 0U);

@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-std::string GetModuleFileName() {
+std::string GetExecutablePath() {
     std::error_code error;
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : path.string();

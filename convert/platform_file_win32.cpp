@@ -1,0 +1,187 @@
+#include "convert/messages.h"
+#include "convert/platform_file.h"
+#include "convert/utf8_path.h"
+#include "convert/wide_string_win32.h"
+
+#include <random>
+#include <windows.h>
+
+// Files on Windows: exclusive use is a share mode of 0, so the system itself refuses every
+// other open while the handle is open.
+namespace orvane {
+
+namespace {
+
+std::string ReasonFor(DWORD error) {
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        return messages::kReasonInUse;
+    }
+    return Win32ErrorText(error);
+}
+
+HANDLE Native(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Eight random hexadecimal digits for a temporary file's name.
+std::string RandomSuffix() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device random;
+    std::uint32_t value = random();
+    std::string suffix;
+    for (int k = 0; k < 8; ++k, value >>= 4) {
+        suffix += kDigits[value & 0xF];
+    }
+    return suffix;
+}
+
+} // namespace
+
+bool CPlatformFile::Open(const std::string& path, Access access) {
+    Abandon();
+    m_strPath = path;
+    const std::wstring wide = WidenUtf8(path);
+    // A file about to be replaced is opened for writing too, so that one we may not replace
+    // (read-only, say) is refused now rather than after the new one has been written.
+    const DWORD rights = access == Access::Read    ? GENERIC_READ
+                         : access == Access::Write ? GENERIC_WRITE
+                                                   : GENERIC_READ | GENERIC_WRITE;
+    const DWORD disposition = access == Access::Write ? OPEN_ALWAYS : OPEN_EXISTING;
+    const HANDLE handle = ::CreateFileW(wide.c_str(), rights, 0, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ACCESS_DENIED && IsFolder(wide)) {
+            return Failed(messages::kReasonFolder);
+        }
+        return Failed(ReasonFor(error),
+                      error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND);
+    }
+    std::uint64_t nSize = 0;
+    // Devices such as NUL have no size and cannot be emptied.
+    if (::GetFileType(handle) == FILE_TYPE_DISK) {
+        LARGE_INTEGER size{};
+        if (access == Access::Read && ::GetFileSizeEx(handle, &size)) {
+            nSize = static_cast<std::uint64_t>(size.QuadPart);
+        }
+        // Emptied only now that it is held, so a file held by someone else is never emptied.
+        if (access == Access::Write && !::SetEndOfFile(handle)) {
+            const DWORD error = ::GetLastError();
+            ::CloseHandle(handle);
+            return Failed(ReasonFor(error));
+        }
+    }
+    Opened(reinterpret_cast<std::intptr_t>(handle), path, nSize);
+    return true;
+}
+
+bool CPlatformFile::CreateTempBeside(const std::string& path) {
+    Abandon();
+    const auto output = Utf8Path(path);
+    const auto folder = output.has_parent_path() ? output.parent_path() : Utf8Path(".");
+    const std::string name = "." + Utf8String(output.filename()) + ".";
+    for (int attempt = 0;; ++attempt) {
+        const std::string temp = Utf8String(folder / Utf8Path(name + RandomSuffix()));
+        m_strPath = temp;
+        const HANDLE handle = ::CreateFileW(WidenUtf8(temp).c_str(), GENERIC_WRITE, 0, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            Opened(reinterpret_cast<std::intptr_t>(handle), temp, 0);
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS || attempt == 100) {
+            return Failed(ReasonFor(error));
+        }
+    }
+}
+
+std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {
+    const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    DWORD read = 0;
+    if (!::ReadFile(Native(m_handle), buffer, chunk, &read, nullptr)) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+    return read;
+}
+
+void CPlatformFile::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!::WriteFile(Native(m_handle), data, chunk, &written, nullptr)) {
+            throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+        }
+        data += written;
+        size -= written;
+    }
+}
+
+void CPlatformFile::SeekToBegin() {
+    LARGE_INTEGER zero{};
+    if (!::SetFilePointerEx(Native(m_handle), zero, nullptr, FILE_BEGIN)) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+}
+
+void CPlatformFile::Seek(std::uint64_t offset) {
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(Native(m_handle), to, nullptr, FILE_BEGIN)) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+}
+
+FileIdentity CPlatformFile::Identity() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO times{};
+    if (!::GetFileInformationByHandle(Native(m_handle), &info) ||
+        !::GetFileInformationByHandleEx(Native(m_handle), FileBasicInfo, &times, sizeof times)) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return {info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+            join(info.nFileSizeHigh, info.nFileSizeLow), times.LastWriteTime.QuadPart,
+            times.ChangeTime.QuadPart};
+}
+
+void CPlatformFile::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    const HANDLE handle = Native(m_handle);
+    m_handle = kNoHandle;
+    if (!::CloseHandle(handle)) {
+        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    }
+}
+
+void CPlatformFile::Abandon() noexcept {
+    if (IsOpen()) {
+        ::CloseHandle(Native(m_handle));
+        m_handle = kNoHandle;
+    }
+}
+
+void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile& heldTarget) {
+    // Windows cannot replace a file that is open, our own handle included: let go of it first.
+    // Should another program take it in between, the move fails and the file stays as it was.
+    heldTarget.Abandon();
+    if (!::MoveFileExW(WidenUtf8(from).c_str(), WidenUtf8(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        throw CFileException(to, ReasonFor(::GetLastError()));
+    }
+}
+
+void RemoveFile(const std::string& path) noexcept {
+    ::DeleteFileW(WidenUtf8(path).c_str());
+}
+
+} // namespace orvane
