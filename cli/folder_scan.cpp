@@ -1,5 +1,7 @@
 #include "cli/folder_scan.h"
 
+#include "convert/utf8_path.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -19,7 +21,7 @@ std::string LowerCaseAscii(std::string text) {
 }
 
 bool IsSourceName(const fs::path& path) {
-    const std::string name = LowerCaseAscii(path.filename().string());
+    const std::string name = LowerCaseAscii(Utf8String(path.filename()));
     return name.ends_with(".sif") && name.find("(converted)") == std::string::npos;
 }
 
@@ -34,11 +36,11 @@ void ScanFolder(const fs::path& folder, std::vector<std::string>& files,
         if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
             ScanFolder(it->path(), files, errors);
         } else if (it->is_regular_file(ignored) && IsSourceName(it->path())) {
-            files.push_back(it->path().string());
+            files.push_back(Utf8String(it->path()));
         }
     }
     if (error) {
-        errors.push_back({folder.string(), error.message()});
+        errors.push_back({Utf8String(folder), error.message()});
     }
 }
 
@@ -48,12 +50,13 @@ FolderScan FindSifFiles(const std::vector<std::string>& folders) {
     FolderScan scan;
     std::set<std::string> seen;
     for (const auto& folder : folders) {
+        const fs::path path = Utf8Path(folder);
         std::error_code error;
         std::vector<std::string> found;
-        if (fs::is_directory(folder, error)) {
-            ScanFolder(folder, found, scan.errors);
+        if (fs::is_directory(path, error)) {
+            ScanFolder(path, found, scan.errors);
             std::sort(found.begin(), found.end());
-        } else if (fs::exists(folder, error)) {
+        } else if (fs::exists(path, error)) {
             found.push_back(folder);
         } else {
             scan.errors.push_back(
@@ -62,7 +65,7 @@ FolderScan FindSifFiles(const std::vector<std::string>& folders) {
                        : std::make_error_code(std::errc::no_such_file_or_directory).message()});
         }
         for (auto& file : found) {
-            if (seen.insert(fs::weakly_canonical(file, error).string()).second) {
+            if (seen.insert(Utf8String(fs::weakly_canonical(Utf8Path(file), error))).second) {
                 scan.files.push_back(std::move(file));
             }
         }
