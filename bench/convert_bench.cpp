@@ -4,6 +4,7 @@
 // 400,000 records.
 #include "convert/data_file.h"
 #include "convert/sif_converter.h"
+#include "convert/sif_dialect.h"
 #include "convert/text_file.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,20 @@ void BM_LoadTable(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadTable)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The shape scan that reads every source once before it is converted: its cost is added to the
+// conversion's.
+void BM_ScanSifShape(benchmark::State& state) {
+    const auto sourcePath = WriteSource(static_cast<int>(state.range(0)), 20000);
+    for (auto _ : state) {
+        orvane::CTextFile source;
+        source.Open(sourcePath, orvane::CTextFile::Mode::Read);
+        benchmark::DoNotOptimize(orvane::ScanSifShape(source));
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(fs::file_size(sourcePath)));
+}
+BENCHMARK(BM_ScanSifShape)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

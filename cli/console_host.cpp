@@ -2,6 +2,7 @@
 
 #include "cli/printable.h"
 #include "cli/texts.h"
+#include "convert/messages.h"
 
 #include <sstream>
 
@@ -78,9 +79,10 @@ void CConsoleHost::OnFileDone(const FileResult& result) {
     m_nRecords += result.counts.nRecords;
     m_nConverted += result.counts.nConverted;
     if (!m_bQuiet) {
-        m_out << Printable(result.strSource) << " -> " << Printable(result.strOutput) << ": "
-              << result.counts.nRecords << " records, " << result.counts.nConverted
-              << " converted\n";
+        m_out << Printable(result.strSource) << " -> " << Printable(result.strOutput)
+              << (m_bDryRun ? texts::kNotWritten : "") << ": " << result.counts.nRecords
+              << " records, " << result.counts.nConverted << ' '
+              << (m_bDryRun ? messages::kWouldBeConverted : messages::kConverted) << '\n';
     }
 }
 

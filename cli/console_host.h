@@ -38,6 +38,9 @@ public:
     void OnFileDone(const FileResult& result) override;
     void OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) override;
 
+    // A dry run's files are told as what would be converted.
+    void SetDryRun(bool bDryRun) { m_bDryRun = bDryRun; }
+
     std::size_t Records() const { return m_nRecords; }
     std::size_t ConvertedRecords() const { return m_nConverted; }
 
@@ -47,6 +50,7 @@ private:
     std::ostream& m_err;
     CProgressBar& m_progress;
     bool m_bQuiet;
+    bool m_bDryRun = false;
     int m_nFiles = 0;
     int m_nPos = 0;
     int m_nStep = 1;

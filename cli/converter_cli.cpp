@@ -1,9 +1,11 @@
 #include "cli/converter_cli.h"
 
 #include "cli/console_host.h"
+#include "cli/folder_scan.h"
 #include "cli/printable.h"
 #include "cli/progress_bar.h"
 #include "cli/report_file.h"
+#include "cli/table_check_command.h"
 #include "cli/texts.h"
 #include "convert/conversion_run.h"
 #include "convert/csv_report.h"
@@ -26,6 +28,10 @@ struct Arguments {
     bool bNoKeepManufacturer = false;
     bool bQuiet = false;
     bool bVerbose = false;
+    bool bMcFirst = false;
+    bool bRecursive = false;
+    bool bDryRun = false;
+    bool bCheckTable = false;
     std::vector<std::string> sources;
 };
 
@@ -40,9 +46,16 @@ std::optional<int> ParseArguments(int argc, const char* const* argv, Arguments& 
     app.add_option("--report", args.strReport, texts::kReportHelp)->option_text("FILE");
     auto* quiet = app.add_flag("-q,--quiet", args.bQuiet, texts::kQuietHelp);
     app.add_flag("-v,--verbose", args.bVerbose, texts::kVerboseHelp)->excludes(quiet);
-    app.add_option("SOURCE", args.sources, texts::kSourcesHelp)->required();
+    app.add_flag("--mc-first", args.bMcFirst, texts::kMcFirstHelp);
+    app.add_flag("-r,--recursive", args.bRecursive, texts::kRecursiveHelp);
+    app.add_flag("-n,--dry-run", args.bDryRun, texts::kDryRunHelp);
+    auto* sources = app.add_option("SOURCE", args.sources, texts::kSourcesHelp);
+    app.add_flag("--check-table", args.bCheckTable, texts::kCheckTableHelp)->excludes(sources);
     try {
         app.parse(argc, argv);
+        if (!args.bCheckTable && args.sources.empty()) {
+            throw CLI::RequiredError(sources->get_name());
+        }
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e, out, err);
         return status == 0 ? kExitOk : kExitUsage;
@@ -73,6 +86,29 @@ void PrintError(std::ostream& err, const std::string& text) {
     err << texts::kProgramName << ": " << Printable(text) << '\n';
 }
 
+// With --recursive the SOURCE arguments name folders: they are replaced by the SIF files under
+// them. False when a folder could not be read, which is told on err.
+bool ExpandFolders(std::vector<std::string>& sources, std::ostream& err) {
+    FolderScan scan = FindSifFiles(sources);
+    for (const auto& error : scan.errors) {
+        PrintError(err, texts::kFolderReadError + error.strPath + " (" + error.strReason + ")");
+    }
+    if (scan.files.empty()) {
+        PrintError(err, texts::kNoSifFiles);
+    }
+    sources = std::move(scan.files);
+    return scan.errors.empty();
+}
+
+// A warning about a converted source, on err unless the run's messages have told it already.
+void PrintFileWarning(const FileWarning& warning, std::ostream& err) {
+    if (warning.kind == FileWarning::Kind::McFirst) {
+        return;
+    }
+    PrintError(err, warning.strSource + ':' + std::to_string(warning.nLine) + ": " +
+                        texts::kWarning + ": " + warning.strText);
+}
+
 // What the run printed must have reached its streams: a full disk or a closed pipe behind
 // standard output is a failure like any other.
 int CheckStreams(std::ostream& out, std::ostream& err, int status) {
@@ -100,6 +136,10 @@ int Convert(Arguments args, std::ostream& out, std::ostream& err,
         }
         args.strDataFile = GetDataFilePath(environment.strExecutablePath);
     }
+    if (args.bCheckTable) {
+        return RunTableCheck(args.strDataFile, out, err);
+    }
+    const bool bFoldersRead = !args.bRecursive || ExpandFolders(args.sources, err);
 
     CTableCache tables;
     const CConversionTable* table = LoadTable(args.strDataFile, tables, err);
@@ -126,18 +166,28 @@ int Convert(Arguments args, std::ostream& out, std::ostream& err,
                        texts::kCannotWriteReport + args.strReport + ": " + reportFile.LastError());
             return kExitFailed;
         }
-        report = std::make_unique<CCsvReport>(reportFile.Stream());
+        report = std::make_unique<CCsvReport>(reportFile.Stream(), args.bDryRun);
     } else if (!args.strReport.empty()) {
-        report = std::make_unique<CCsvReport>(out);
+        report = std::make_unique<CCsvReport>(out, args.bDryRun);
     }
     // A report on standard output keeps that stream to itself.
     const bool bQuiet = args.bQuiet || args.strReport == "-";
 
     CProgressBar progress(err, environment.bErrorIsTerminal);
     CConsoleHost host(args.sources, out, err, progress, bQuiet);
+    host.SetDryRun(args.bDryRun);
     RunOptions options;
     options.strDataFile = args.strDataFile;
     options.bKeepManufacturer = !args.bNoKeepManufacturer;
+    options.bMcFirst = args.bMcFirst;
+    options.bDryRun = args.bDryRun;
+    options.onWarning = [&](const FileWarning& warning) {
+        progress.Clear();
+        PrintFileWarning(warning, err);
+        if (report) {
+            report->AddFileWarning(warning);
+        }
+    };
     options.bStopAtFirstFailure = false;
     options.nPauseMilliseconds = 0;
     options.pTableCache = &tables;
@@ -177,14 +227,18 @@ int Convert(Arguments args, std::ostream& out, std::ostream& err,
         }
     }
     if (!bQuiet) {
-        out << summary.nFiles << " of " << args.sources.size() << " file(s) converted";
+        out << summary.nFiles << " of " << args.sources.size() << " file(s) "
+            << (args.bDryRun ? messages::kWouldBeConverted : messages::kConverted);
         if (summary.nFailed > 0) {
             out << ", " << summary.nFailed << " failed";
         }
-        out << "; " << host.ConvertedRecords() << " of " << host.Records()
-            << " record(s) converted\n";
+        out << "; " << host.ConvertedRecords() << " of " << host.Records() << " record(s) "
+            << (args.bDryRun ? messages::kWouldBeConverted : messages::kConverted) << '\n';
+        if (args.bDryRun) {
+            out << texts::kDryRunNothingWritten << '\n';
+        }
     }
-    return summary.nFailed == 0 ? kExitOk : kExitFailed;
+    return summary.nFailed == 0 && bFoldersRead ? kExitOk : kExitFailed;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "convert/file_identity.h"
 #include "convert/messages.h"
 #include "convert/output_file.h"
+#include "convert/sif_dialect.h"
 #include "convert/text_file.h"
 #include "convert/utf8_path.h"
 
@@ -12,6 +13,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -40,7 +42,14 @@ public:
     CConversionRun(IConversionHost& host, const RunOptions& options)
         : m_host(host), m_options(options), m_converter(options.bKeepManufacturer),
           m_tables(options.pTableCache != nullptr ? *options.pTableCache : m_ownTables) {
-        m_converter.SetRecordObserver(options.onRecord);
+        m_converter.SetRecordObserver([this](const RecordResult& record) {
+            if (record.bConverted) {
+                m_convertedParts.insert(record.strOldPn);
+            }
+            if (m_options.onRecord) {
+                m_options.onRecord(record);
+            }
+        });
         m_converter.SetProgressObserver([this](std::uint64_t done, std::uint64_t total) {
             m_host.OnFileProgress(done, total);
         });
@@ -130,16 +139,27 @@ private:
                         messages::OutputTakenError(result.strOutput, *earlier), k,
                         messages::kFileErrorCaption);
         }
-        RemoveStaleTempFilesOnce(result.strOutput);
-        if (!output.Open(result.strOutput, &source.File())) {
+        // A dry run writes nothing, and removes nothing either.
+        if (!m_options.bDryRun) {
+            RemoveStaleTempFilesOnce(result.strOutput);
+        }
+        if (!m_options.bDryRun && !output.Open(result.strOutput, &source.File())) {
             return Fail(result, FileOutcome::OutputOpenFailed, output.LastError(),
                         messages::OutputOpenError(result.strOutput), k);
         }
 
         m_host.SetBusyPointer(true);
+        SifShape shape;
         try {
             const CConversionTable& table = m_tables.Load(data);
-            result.counts = m_converter.ConvertFile(source, output.Text(), table);
+            shape = ScanSifShape(source);
+            source.SeekToBegin();
+            m_converter.SetMcFirst(m_options.bMcFirst && shape.IsMcFirst());
+            m_convertedParts.clear();
+            CTextFile nowhere;
+            nowhere.OpenDiscard();
+            CTextFile& target = m_options.bDryRun ? nowhere : output.Text();
+            result.counts = m_converter.ConvertFile(source, target, table);
             // A source that another program wrote to meanwhile gave part of one version and
             // part of another: that is no copy of either.
             if (source.ChangedSinceOpened()) {
@@ -147,7 +167,9 @@ private:
             }
             source.Close();
             data.Close();
-            output.Commit();
+            if (!m_options.bDryRun) {
+                output.Commit();
+            }
         } catch (const CFileException& e) {
             output.Discard();
             const bool bOutputFailed =
@@ -165,6 +187,7 @@ private:
             m_written.emplace(*written, result.strSource);
         }
         ++m_summary.nFiles;
+        ReportShape(result.strSource, shape);
         m_host.OnFileDone(result);
         return Next::Entry;
     }
@@ -201,6 +224,31 @@ private:
         return m_options.bStopAtFirstFailure ? Next::EndRun : Next::Entry;
     }
 
+    // Warns of what the conversion of a source may not have done as its user expects.
+    void ReportShape(const std::string& strSource, const SifShape& shape) {
+        if (shape.IsMcFirst() && !m_options.bMcFirst) {
+            Warn({FileWarning::Kind::McFirst,
+                  strSource,
+                  shape.nMcFirstLine,
+                  {},
+                  messages::McFirstNote()});
+            m_host.ShowMessage(messages::McFirstWarning(strSource, shape.nMcFirstLine),
+                               messages::kMcFirstCaption, MessageIcon::Exclamation);
+        }
+        for (const auto& line : shape.otherKeys) {
+            if (m_convertedParts.contains(line.strValue)) {
+                Warn({FileWarning::Kind::OtherKeyPart, strSource, line.nLine, line.strValue,
+                      messages::OtherKeyNote(line.strKey, line.strValue)});
+            }
+        }
+    }
+
+    void Warn(const FileWarning& warning) {
+        if (m_options.onWarning) {
+            m_options.onWarning(warning);
+        }
+    }
+
     // Reports a file that could not be opened. The dialog removes exactly that entry and ends
     // the run; the command line goes on with the next entry.
     Next Fail(FileResult& result, FileOutcome outcome, const std::string& reason,
@@ -221,6 +269,7 @@ private:
     IConversionHost& m_host;
     const RunOptions& m_options;
     CSifConverter m_converter;
+    std::unordered_set<std::string> m_convertedParts; // old part numbers, of the current file
     CTableCache m_ownTables;
     CTableCache& m_tables; // the table is read once per run, and again only when it changed
     RunSummary m_summary;

@@ -5,6 +5,7 @@
 #include "convert/sif_converter.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -28,6 +29,19 @@ struct FileResult {
     FileCounts counts;
 };
 
+// Something about a converted source that the user should know, with the line it concerns.
+struct FileWarning {
+    enum class Kind {
+        McFirst,      // items put "MC=" before "PN="; the run also shows it as a message
+        OtherKeyPart, // a converted part number also stands under "ITP=" or "TPN="
+    };
+    Kind kind = Kind::McFirst;
+    std::string strSource;
+    std::size_t nLine = 0;
+    std::string strValue; // the part number, for OtherKeyPart
+    std::string strText;
+};
+
 struct RunOptions {
     std::string strDataFile;       // the conversion table
     bool bKeepManufacturer = true; // a record without "MC=" line uses the run's last code
@@ -35,7 +49,15 @@ struct RunOptions {
     // command-line converter reports the failure and goes on with the next source.
     bool bStopAtFirstFailure = true;
     int nPauseMilliseconds = 500;
-    CSifConverter::RecordObserver onRecord; // optional, for reports
+    // Files whose every item has its "MC=" line before its "PN=" line are converted with that
+    // "MC=" line as part of the item; by default they are converted by the usual rule, with a
+    // warning.
+    bool bMcFirst = false;
+    // Convert into nothing: no output and no temporary file is written, but records, counts
+    // and warnings are reported as in a real run.
+    bool bDryRun = false;
+    CSifConverter::RecordObserver onRecord;            // optional, for reports
+    std::function<void(const FileWarning&)> onWarning; // optional, for reports
     // Optional: a table cache that outlives the run, so that a caller who read the table
     // before the run (for its warnings) does not have it read again.
     CTableCache* pTableCache = nullptr;

@@ -29,14 +29,21 @@ std::string CsvField(std::string_view field) {
     return quoted;
 }
 
-CCsvReport::CCsvReport(std::ostream& out) : m_out(out) {
+CCsvReport::CCsvReport(std::ostream& out, bool bDryRun) : m_out(out), m_bDryRun(bDryRun) {
     m_out << messages::kReportHeader << "\r\n";
 }
 
 void CCsvReport::AddRecord(const RecordResult& record) {
     Row({record.strSource, std::to_string(record.nLine), record.strOldPn, record.strOldMc,
          record.strNewPn, record.strNewMc,
-         record.bConverted ? messages::kConverted : messages::kNotConverted});
+         !record.bConverted ? messages::kNotConverted
+         : m_bDryRun        ? messages::kWouldBeConverted
+                            : messages::kConverted});
+}
+
+void CCsvReport::AddFileWarning(const FileWarning& warning) {
+    const std::string status = std::string(messages::kWarning) + ": " + warning.strText;
+    Row({warning.strSource, std::to_string(warning.nLine), warning.strValue, "", "", "", status});
 }
 
 void CCsvReport::AddWarning(const std::string& dataFile, const TableWarning& warning) {

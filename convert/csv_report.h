@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/conversion_run.h"
 #include "convert/data_file.h"
 #include "convert/sif_converter.h"
 
@@ -17,9 +18,12 @@ std::string CsvField(std::string_view field);
 // a header, one row per record, then the table's warnings. Rows end in CR LF.
 class CCsvReport {
 public:
-    explicit CCsvReport(std::ostream& out);
+    // The report of a dry run says "would be converted" where a run says "converted".
+    explicit CCsvReport(std::ostream& out, bool bDryRun = false);
 
     void AddRecord(const RecordResult& record);
+    // A warning about a source: its line, the part number it concerns, and what it says.
+    void AddFileWarning(const FileWarning& warning);
     void AddWarning(const std::string& dataFile, const TableWarning& warning);
 
 private:
@@ -27,6 +31,7 @@ private:
 
     std::ostream& m_out;
     std::string m_row; // the row being put together, reused
+    bool m_bDryRun;
 };
 
 } // namespace orvane

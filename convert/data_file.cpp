@@ -11,7 +11,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::size_t kSeparators = 12;
+constexpr std::size_t kSeparators = kDataSeparators;
 constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
 // The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
@@ -78,6 +78,11 @@ std::optional<NewPnValues> ParseDataLine(std::string_view line) {
     }
     const auto column = [&](std::size_t k) { return std::string(Column(line, commas, k)); };
     return NewPnValues{column(1), column(2), column(3), column(11), column(12)};
+}
+
+std::size_t CountDataSeparators(std::string_view line) {
+    const std::string_view window = line.substr(0, kDataLineWindow);
+    return static_cast<std::size_t>(std::count(window.begin(), window.end(), ','));
 }
 
 std::string GetDataFilePath(const std::string& modulePath) {

@@ -33,6 +33,11 @@ inline constexpr std::size_t kDataLineWindow = 255;
 // data line has exactly twelve of them; any other line yields nothing and matches nothing.
 std::optional<NewPnValues> ParseDataLine(std::string_view line);
 
+// The number of commas that act as separators in a line (those among its first 255
+// characters); a data line has twelve.
+std::size_t CountDataSeparators(std::string_view line);
+inline constexpr std::size_t kDataSeparators = 12;
+
 // The data file that an executable uses by default: "DATA.txt" in the executable's own folder,
 // whatever the executable is called.
 std::string GetDataFilePath(const std::string& modulePath);

@@ -36,4 +36,22 @@ std::string ReportFileCounts(std::size_t nRecords, std::size_t nConverted) {
     return std::to_string(nConverted) + " of " + std::to_string(nRecords) + " record(s) converted";
 }
 
+std::string McFirstWarning(const std::string& sourcePath, std::size_t nLine) {
+    return "In this file every item has its MC= line before its PN= line (from line " +
+           std::to_string(nLine) + "):\n" + sourcePath +
+           "\nRead by the usual rule, each item takes the catalog code of the next item.\nTo "
+           "convert each item with its own code, convert the file again with "
+           "\"MC= Before PN=\" (the dialog's right-click menu) or --mc-first (command line).";
+}
+
+std::string McFirstNote() {
+    return "every item has its MC= line before its PN= line; read by the usual rule, each item "
+           "takes the catalog code of the next item (see --mc-first)";
+}
+
+std::string OtherKeyNote(const std::string& strKey, const std::string& strValue) {
+    return strKey + "=" + strValue +
+           " holds the part number of a converted product; this line is not changed";
+}
+
 } // namespace orvane::messages

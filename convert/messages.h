@@ -16,6 +16,7 @@ inline constexpr const char* kReportHeader =
     "Source,Line,Old Part Number,Old Manufacturer Code,New Part Number,New Manufacturer Code,"
     "Status";
 inline constexpr const char* kConverted = "converted";
+inline constexpr const char* kWouldBeConverted = "would be converted";
 inline constexpr const char* kNotConverted = "not converted";
 inline constexpr const char* kWarning = "warning";
 
@@ -51,5 +52,13 @@ inline constexpr const char* kReasonNoSifInName =
 inline constexpr const char* kReasonSourceChanged =
     "the file changed while it was being converted; convert it again once it is complete";
 inline constexpr const char* kReasonOutOfMemory = "there is not enough memory";
+
+// A source whose items put their catalog code before their part number.
+inline constexpr const char* kMcFirstCaption = "Catalog Codes Before Part Numbers";
+std::string McFirstWarning(const std::string& sourcePath, std::size_t nLine);
+// The same, in one line, for reports.
+std::string McFirstNote();
+// A part number of a converted product that also stands under another key.
+std::string OtherKeyNote(const std::string& strKey, const std::string& strValue);
 
 } // namespace orvane::messages

@@ -1,5 +1,6 @@
 #include "convert/sif_converter.h"
 
+#include <optional>
 #include <string_view>
 
 namespace orvane {
@@ -39,6 +40,14 @@ Kind KindOf(std::string_view head) {
 bool KeepValue(std::string& value, const LineHead& line) {
     value.assign(line.head.substr(3));
     return line.nLength - 3 > kMaxValue;
+}
+
+// A line's place in the file, without its bytes, which are only valid until the next line is
+// read.
+LineHead Place(const LineHead& line) {
+    LineHead place = line;
+    place.head = {};
+    return place;
 }
 
 } // namespace
@@ -109,32 +118,91 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     LineHead line;
     bool bHaveLine = source.NextLine(line, writer.KeepFrom());
 
+    // In a catalog-code-first file the "MC=" line directly before a "PN=" line opens that
+    // item, so an "MC=" line is held back until the line after it shows which it is. A held
+    // line keeps only its place in the file; its bytes are read again when needed.
+    LineHead heldMc;
+    bool bHeld = false;
+    const auto carryHeldMc = [&] { // the held "MC=" line becomes the next line to read
+        source.SeekTo(heldMc.nBegin);
+        source.NextLine(line, writer.KeepFrom());
+        bHeld = false;
+    };
+
     // The preamble: everything before the first record is copied as it is.
     while (bHaveLine && KindOf(line.head) != Kind::PartNumber) {
-        ++nLine;
-        writer.Line(line);
+        if (bHeld) {
+            ++nLine;
+            writer.Line(heldMc);
+            bHeld = false;
+        }
+        if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+            heldMc = Place(line);
+            bHeld = true;
+        } else {
+            ++nLine;
+            writer.Line(line);
+        }
         bHaveLine = source.NextLine(line, writer.KeepFrom());
+    }
+    if (bHeld && bHaveLine) {
+        carryHeldMc();
+    } else if (bHeld) {
+        ++nLine;
+        writer.Line(heldMc);
+        bHeld = false;
     }
 
     // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
     // first pass finds the record's end and key, keeping its bytes in the source's window.
     while (bHaveLine) {
-        const std::size_t nRecordLine = ++nLine;
         const std::uint64_t begin = line.nBegin;
+        bool bHasManufacturer = false;
+        bool bAllCrLf = true;
+        const auto takeManufacturer = [&](const LineHead& mcLine) {
+            m_bLongManufacturer = KeepValue(m_strManufacturer, mcLine);
+            bHasManufacturer = true;
+        };
+        if (KindOf(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
+            ++nLine;
+            takeManufacturer(line);
+            bAllCrLf = line.bCrLf;
+            source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
+        }
+        const std::size_t nRecordLine = ++nLine;
         std::uint64_t end = line.nEnd;
         const bool bLongPn = KeepValue(m_strPartNumber, line);
         table.Prefetch(m_strPartNumber);
-        bool bHasManufacturer = false;
-        bool bAllCrLf = line.bCrLf;
+        bAllCrLf = bAllCrLf && line.bCrLf;
+        const auto keepHeldMc = [&] { // the held "MC=" line belongs to this item after all
+            ++nLine;
+            m_bLongManufacturer = m_bHeldLong;
+            m_strManufacturer = m_strHeldValue;
+            bHasManufacturer = true;
+            bAllCrLf = bAllCrLf && heldMc.bCrLf;
+            end = heldMc.nEnd;
+            bHeld = false;
+        };
         while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
                KindOf(line.head) != Kind::PartNumber) {
+            if (bHeld) {
+                keepHeldMc();
+            }
+            if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+                heldMc = Place(line);
+                bHeld = true;
+                m_bHeldLong = KeepValue(m_strHeldValue, line);
+                continue;
+            }
             ++nLine;
             if (KindOf(line.head) == Kind::Manufacturer) {
-                m_bLongManufacturer = KeepValue(m_strManufacturer, line);
-                bHasManufacturer = true;
+                takeManufacturer(line);
             }
             bAllCrLf = bAllCrLf && line.bCrLf;
             end = line.nEnd;
+        }
+        if (bHeld && !bHaveLine) { // the file's last line belongs to its last item
+            keepHeldMc();
         }
 
         const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
@@ -153,7 +221,10 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             Report(nRecordLine, bLongPn, manufacturer, bLongMc, match);
         }
 
-        if (bHaveLine) { // read the next record's "PN=" line again, writing may have moved on
+        if (bHeld) { // the next item begins with the held "MC=" line
+            carryHeldMc();
+        } else if (bHaveLine) { // read the next record's "PN=" line again, writing may have
+                                // moved on
             source.SeekTo(end);
             source.NextLine(line, writer.KeepFrom());
         }

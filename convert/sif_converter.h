@@ -53,6 +53,9 @@ public:
 
     void SetRecordObserver(RecordObserver observer) { m_onRecord = std::move(observer); }
     void SetProgressObserver(ProgressObserver observer) { m_onProgress = std::move(observer); }
+    // For a file whose every item has its "MC=" line directly before its "PN=" line: such an
+    // "MC=" line then opens the item that follows it. Off by default; set for each file.
+    void SetMcFirst(bool bMcFirst) { m_bMcFirst = bMcFirst; }
 
     // Reads source to its end and writes every line to output. Neither opens nor closes a file.
     // Throws CFileException on a read or write error.
@@ -74,7 +77,10 @@ private:
                 const std::optional<TableMatch>& match);
 
     bool m_bKeepManufacturer;
-    bool m_bLongManufacturer = false;           // m_strManufacturer was cut
+    bool m_bMcFirst = false;
+    bool m_bLongManufacturer = false; // m_strManufacturer was cut
+    std::string m_strHeldValue; // value of an "MC=" line held back in a catalog-code-first file
+    bool m_bHeldLong = false;   // m_strHeldValue was cut
     const std::string* m_pSourcePath = nullptr; // of the file being converted
     RecordObserver m_onRecord;
     ProgressObserver m_onProgress;

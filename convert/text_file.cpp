@@ -57,6 +57,7 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_file = std::move(file);
     m_strPath = m_file.Path();
     m_mode = mode;
+    m_bDiscard = false;
     m_strLastError.clear();
     // Not filled in advance: a small file touches only the little of them that it uses.
     if (mode == Mode::Read && !m_buffer) {
@@ -244,7 +245,21 @@ void CTextFile::WriteLine(std::string_view line) {
     Write("\r\n");
 }
 
+void CTextFile::OpenDiscard() {
+    Abandon();
+    m_strPath.clear();
+    m_mode = Mode::Write;
+    m_bDiscard = true;
+    if (!m_out) {
+        m_out = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
+    }
+    m_nOut = 0;
+}
+
 void CTextFile::WriteAll(std::string_view bytes) {
+    if (m_bDiscard) {
+        return;
+    }
     m_file.Write(bytes.data(), bytes.size());
 }
 

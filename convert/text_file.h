@@ -52,6 +52,8 @@ public:
     bool Open(const std::string& path, Mode mode);
     // Takes over a file that is open already, for instance a newly created temporary file.
     void Attach(CPlatformFile file, Mode mode);
+    // Makes this a writer that takes text and keeps none of it: a dry run converts into one.
+    void OpenDiscard();
     bool IsOpen() const { return m_file.IsOpen(); }
     const CPlatformFile& File() const { return m_file; }
     const std::string& GetFilePath() const { return m_strPath; }
@@ -156,6 +158,7 @@ private:
     bool m_bEndKnown = false;    // m_nEndAt is where the text ends (end of file or Ctrl-Z)
     std::uint64_t m_nEndAt = 0;
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
+    bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;
 
     // Writing: m_out holds m_nOut bytes not yet written.

@@ -206,6 +206,7 @@ void COrvaneDlgLogic::OnConvert() {
     RunOptions options;
     options.strDataFile = CurrentDataFile();
     options.bKeepManufacturer = m_controls.checkKeepManufacturer.GetCheck();
+    options.bMcFirst = m_bMcFirst;
     options.onRecord = [this](const RecordResult& record) { m_lastReport.AddRecord(record); };
     m_lastReport.SetTableWarnings(options.strDataFile, TableWarningsOf(options.strDataFile));
     const auto run = [&options](IConversionHost& runHost) {

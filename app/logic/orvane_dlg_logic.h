@@ -81,6 +81,10 @@ public:
     // Folder of the files accepted by the latest selection; the open-file dialog starts there
     // when the preferences name no folder.
     std::string m_strLastFolder;
+
+    // Files whose every item has its MC= line before its PN= line are converted by their items
+    // (the context menu's choice "MC= Before PN=").
+    bool m_bMcFirst = false;
     // The latest selection's accepted paths, newest first.
     std::vector<std::string> m_arrNewFiles;
     // The data-file box's selection, and its text once the dialog ended through Close.

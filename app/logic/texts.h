@@ -17,6 +17,8 @@ inline constexpr const char* kDataFileLabel = "Select Data File:";
 inline constexpr const char* kKeepManufacturer = "Keep Manufacturer";
 inline constexpr const char* kDefaultDataFile = "Data.txt";
 inline constexpr const char* kAboutItem = "&About Orvane...";
+// Converts files whose every item has its MC= line before its PN= line by their items.
+inline constexpr const char* kMcFirstItem = "&MC= Before PN=";
 
 inline constexpr const char* kDataFileTip =
     "The conversion table to use. \"Data.txt\" is the table that comes with Orvane;\n"

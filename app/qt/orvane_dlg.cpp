@@ -233,6 +233,11 @@ void COrvaneDlg::OnAbout() {
 
 QMenu* COrvaneDlg::CreateContextMenu() {
     auto* pMenu = new QMenu(this);
+    QAction* pMcFirst = pMenu->addAction(Text(texts::kMcFirstItem));
+    pMcFirst->setCheckable(true);
+    pMcFirst->setChecked(Logic().m_bMcFirst);
+    connect(pMcFirst, &QAction::toggled, this, [this](bool bOn) { Logic().m_bMcFirst = bOn; });
+    pMenu->addSeparator();
     QAction* pAbout = pMenu->addAction(Text(texts::kAboutItem));
     connect(pAbout, &QAction::triggered, this, &COrvaneDlg::OnAbout);
     return pMenu;

@@ -138,8 +138,24 @@ TEST_F(MainDialogTest, TabOrderFollowsTheTemplateAndCloseIsTheDefaultButton) {
 
 TEST_F(MainDialogTest, ContextMenuOffersTheAboutBox) {
     std::unique_ptr<QMenu> pMenu(m_pDlg->CreateContextMenu());
-    ASSERT_EQ(pMenu->actions().size(), 1);
-    EXPECT_EQ(pMenu->actions().front()->text(), QStringLiteral("&About Orvane..."));
+    ASSERT_EQ(pMenu->actions().size(), 3); // MC= Before PN=, a separator, About
+    EXPECT_EQ(pMenu->actions().back()->text(), QStringLiteral("&About Orvane..."));
+}
+
+TEST_F(MainDialogTest, ContextMenuChoiceConvertsMcFirstFilesByTheirItems) {
+    EXPECT_FALSE(m_pDlg->Logic().m_bMcFirst);
+    std::unique_ptr<QMenu> pMenu(m_pDlg->CreateContextMenu());
+    QAction* pChoice = pMenu->actions().front();
+    EXPECT_EQ(pChoice->text(), QStringLiteral("&MC= Before PN="));
+    ASSERT_TRUE(pChoice->isCheckable());
+    EXPECT_FALSE(pChoice->isChecked());
+    pChoice->trigger();
+    EXPECT_TRUE(m_pDlg->Logic().m_bMcFirst);
+
+    std::unique_ptr<QMenu> pAgain(m_pDlg->CreateContextMenu());
+    EXPECT_TRUE(pAgain->actions().front()->isChecked()) << "the menu shows the choice";
+    pAgain->actions().front()->trigger();
+    EXPECT_FALSE(m_pDlg->Logic().m_bMcFirst);
 }
 
 // The logo lands at (25, 385) with its background left out: there the dialog's face shows.

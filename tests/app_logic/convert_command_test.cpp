@@ -149,5 +149,28 @@ TEST_F(ConvertTest, KeepManufacturerSteersTheCatalogCodeCarriedOver) {
     }
 }
 
+// A file whose every item has its MC= line first: warned of by default, converted by its items
+// with the context menu's choice.
+TEST_F(ConvertTest, McFirstFileIsWarnedOfOrConvertedByItsItems) {
+    WriteFile("program/DATA.txt", kTable);
+    constexpr const char* kMcFirst = "MC=KSTV\nPN=D100\nPD=Old desk\nQT=2\n";
+    const std::string strSource = WriteFile("m.sif", kMcFirst);
+
+    m_list.entries = {strSource};
+    m_pDlg->OnConvert();
+    ASSERT_FALSE(m_messageBoxes.shown.empty());
+    EXPECT_EQ(m_messageBoxes.shown[0].strCaption, "Catalog Codes Before Part Numbers");
+    EXPECT_NE(m_messageBoxes.shown[0].strText.find(strSource), std::string::npos);
+    EXPECT_EQ(m_messageBoxes.shown[0].icon, MessageIcon::Exclamation);
+
+    m_messageBoxes.shown.clear();
+    m_pDlg->m_bMcFirst = true;
+    m_list.entries = {strSource};
+    m_pDlg->OnConvert();
+    EXPECT_EQ(ReadBytes(Output("M")), "MC=KST\r\nPN=KD.100\r\nPD=Desk 100\r\nQT=2\r\n");
+    ASSERT_EQ(m_messageBoxes.shown.size(), 1U);
+    EXPECT_EQ(m_messageBoxes.shown[0].strText, "Files Converted");
+}
+
 } // namespace
 } // namespace orvane::test
