@@ -14,21 +14,26 @@ namespace {
 constexpr std::size_t kSeparators = 12;
 constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
+// Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
+// lines from reserving a larger index than it needs: the index still grows when it must.
+constexpr std::size_t kGuessedRowBytes = 128;
 // The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
 constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
 
 using Separators = std::array<std::size_t, kSeparators>;
 
-// Finds the twelve separating commas; false when the window holds any other number.
+// Finds the twelve separating commas; false when the window holds any other number. One pass
+// over the bytes: columns are a few bytes long, too short for a search call per comma to pay.
 bool FindSeparators(std::string_view line, Separators& commas) {
-    const std::string_view window = line.substr(0, kDataLineWindow);
+    const std::size_t nWindow = std::min(line.size(), kDataLineWindow);
     std::size_t found = 0;
-    for (auto pos = window.find(','); pos != std::string_view::npos;
-         pos = window.find(',', pos + 1)) {
-        if (found == kSeparators) {
-            return false; // more than twelve
+    for (std::size_t pos = 0; pos < nWindow; ++pos) {
+        if (line[pos] == ',') {
+            if (found == kSeparators) {
+                return false; // more than twelve
+            }
+            commas[found++] = pos;
         }
-        commas[found++] = pos;
     }
     return found == kSeparators;
 }
@@ -84,25 +89,41 @@ std::string GetDataFilePath(const std::string& modulePath) {
     return FolderPart(modulePath) + "DATA.txt";
 }
 
-std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
-                                                 std::string_view oldMc) const {
-    if ((m_nSlots == 0)) {
+CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
+    return {oldPn, TagOf(HashPart(oldPn))};
+}
+
+std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string_view oldMc) const {
+    if (m_nSlots == 0) {
         return std::nullopt;
     }
-    const std::uint32_t tag = TagOf(HashPart(oldPn));
     const std::size_t mask = m_nSlots - 1;
-    for (std::size_t i = tag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
         const Row& row = m_slots[i];
-        if (row.nTag == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
+        if (row.nTag == key.nTag && row.Column(0) == key.oldPn && row.Column(3) == oldMc) {
             return TableMatch{row.Column(1), row.Column(2), row.Column(4)};
         }
     }
     return std::nullopt;
 }
 
-void CConversionTable::Prefetch(std::string_view oldPn) const {
-    if (!(m_nSlots == 0)) {
-        __builtin_prefetch(&m_slots[TagOf(HashPart(oldPn)) & (m_nSlots - 1)]);
+void CConversionTable::Prefetch(const PartKey& key) const {
+    if (m_nSlots != 0) {
+        __builtin_prefetch(&m_slots[key.nTag & (m_nSlots - 1)]);
+    }
+}
+
+void CConversionTable::PrefetchRows(const PartKey& key) const {
+    if (m_nSlots == 0) {
+        return;
+    }
+    const std::size_t mask = m_nSlots - 1;
+    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+        const Row& row = m_slots[i];
+        if (row.nTag == key.nTag) {
+            __builtin_prefetch(row.pLine);
+            __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
+        }
     }
 }
 
@@ -168,7 +189,7 @@ const char* CConversionTable::Keep(std::string_view bytes) {
 // Enters a row; a row of a key that is there already takes its place.
 void CConversionTable::Index(const Row& row) {
     if ((m_nKeys + 1) * 2 > m_nSlots) {
-        Grow();
+        Grow(std::max(kFirstSlots, m_nSlots * 2));
     }
     const std::size_t mask = m_nSlots - 1;
     std::size_t i = row.nTag & mask;
@@ -184,8 +205,17 @@ void CConversionTable::Index(const Row& row) {
     ++m_nKeys;
 }
 
-void CConversionTable::Grow() {
-    const std::size_t nSlots = std::max(kFirstSlots, m_nSlots * 2);
+void CConversionTable::Reserve(std::size_t nRows) {
+    std::size_t nSlots = kFirstSlots;
+    while (nSlots < (nRows + 1) * 2) {
+        nSlots *= 2;
+    }
+    if (nSlots > m_nSlots) {
+        Grow(nSlots);
+    }
+}
+
+void CConversionTable::Grow(std::size_t nSlots) {
     // Advised before its first use, so that the system can give it large pages from the start.
     auto slots = std::make_unique_for_overwrite<Row[]>(nSlots);
     PreferLargePages(slots.get(), nSlots * sizeof(Row));
@@ -229,6 +259,7 @@ bool CConversionDataFile::ReadNext(NewPnValues& values) {
 
 CConversionTable CConversionDataFile::LoadTable() {
     CConversionTable table;
+    table.Reserve(static_cast<std::size_t>(m_file.Size() / kGuessedRowBytes));
     m_file.SeekToBegin();
     LineHead line;
     m_file.NextLine(line); // the header

@@ -62,10 +62,23 @@ public:
     CConversionTable(CConversionTable&&) noexcept = default;
     CConversionTable& operator=(CConversionTable&&) noexcept = default;
 
-    std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const;
-    // Starts fetching the memory that a Find of this part number will read, so that it has
-    // arrived by the time the record's end is known.
-    void Prefetch(std::string_view oldPn) const;
+    // A part number with its hash, computed once for every step of one record's lookup.
+    struct PartKey {
+        std::string_view oldPn;
+        std::uint32_t nTag = 0;
+    };
+    static PartKey KeyOf(std::string_view oldPn);
+
+    std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const {
+        return Find(KeyOf(oldPn), oldMc);
+    }
+    std::optional<TableMatch> Find(const PartKey& key, std::string_view oldMc) const;
+    // A lookup waits for memory twice: for the slots of the part number, then for the data line
+    // of a row whose tag agrees. Each is fetched ahead while the record is read: the slots at
+    // its "PN=" line (Prefetch), the rows a few lines later, once the slots have arrived
+    // (PrefetchRows), so that both are there by the time the record's end is known.
+    void Prefetch(const PartKey& key) const;
+    void PrefetchRows(const PartKey& key) const;
     std::size_t Size() const { return m_nKeys; }
     const std::vector<TableWarning>& Warnings() const { return m_warnings; }
 
@@ -77,6 +90,8 @@ public:
     // Adds a row given by its values, which must fit the columns of one data line.
     void Add(const NewPnValues& values);
     void AddWarning(std::size_t nLine, std::string text);
+    // Makes room in the index for about nRows rows, so that loading them grows it rarely.
+    void Reserve(std::size_t nRows);
 
 private:
     // A slot of the index: a data line's columns, where each used column begins in the line
@@ -93,7 +108,7 @@ private:
 
     const char* Keep(std::string_view bytes);
     void Index(const Row& row);
-    void Grow();
+    void Grow(std::size_t nSlots);
 
     static constexpr std::size_t kWaiting = 16;
 

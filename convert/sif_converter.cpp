@@ -19,6 +19,10 @@ constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
 // when they are written.
 constexpr std::uint64_t kSpanBytes = 128 << 10;
 
+// The line of a record, counted from its "PN=" line, at which the table's slots fetched there
+// have arrived, so that the rows they point to can be fetched in turn.
+constexpr std::size_t kRowsPrefetchedAt = 3;
+
 enum class Kind { Other, PartNumber, Manufacturer, Description };
 
 // A line is classified by its first three characters, exactly and case-sensitively. Compared
@@ -123,12 +127,15 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
         const std::uint64_t begin = line.nBegin;
         std::uint64_t end = line.nEnd;
         const bool bLongPn = KeepValue(m_strPartNumber, line);
-        table.Prefetch(m_strPartNumber);
+        const CConversionTable::PartKey key = CConversionTable::KeyOf(m_strPartNumber);
+        table.Prefetch(key);
         bool bHasManufacturer = false;
         bool bAllCrLf = line.bCrLf;
         while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
                KindOf(line.head) != Kind::PartNumber) {
-            ++nLine;
+            if (++nLine - nRecordLine == kRowsPrefetchedAt) {
+                table.PrefetchRows(key);
+            }
             if (KindOf(line.head) == Kind::Manufacturer) {
                 m_bLongManufacturer = KeepValue(m_strManufacturer, line);
                 bHasManufacturer = true;
@@ -142,7 +149,7 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             bUseManufacturer ? std::string_view(m_strManufacturer) : std::string_view();
         const bool bLongMc = bUseManufacturer && m_bLongManufacturer;
         const std::optional<TableMatch> match =
-            bLongPn || bLongMc ? std::nullopt : table.Find(m_strPartNumber, manufacturer);
+            bLongPn || bLongMc ? std::nullopt : table.Find(key, manufacturer);
         ++counts.nRecords;
         if (match) {
             ++counts.nConverted;
