@@ -1,5 +1,6 @@
 #include "convert/sif_converter.h"
 
+#include <array>
 #include <string_view>
 
 namespace orvane {
@@ -18,10 +19,6 @@ constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
 // Unchanged spans are written once this long; shorter ones are still in the source's window
 // when they are written.
 constexpr std::uint64_t kSpanBytes = 128 << 10;
-
-// The line of a record, counted from its "PN=" line, at which the table's slots fetched there
-// have arrived, so that the rows they point to can be fetched in turn.
-constexpr std::size_t kRowsPrefetchedAt = 3;
 
 enum class Kind { Other, PartNumber, Manufacturer, Description };
 
@@ -121,47 +118,21 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     }
 
     // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
-    // first pass finds the record's end and key, keeping its bytes in the source's window.
-    while (bHaveLine) {
-        const std::size_t nRecordLine = ++nLine;
-        const std::uint64_t begin = line.nBegin;
-        std::uint64_t end = line.nEnd;
-        const bool bLongPn = KeepValue(m_strPartNumber, line);
-        const CConversionTable::PartKey key = CConversionTable::KeyOf(m_strPartNumber);
-        table.Prefetch(key);
-        bool bHasManufacturer = false;
-        bool bAllCrLf = line.bCrLf;
-        while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
-               KindOf(line.head) != Kind::PartNumber) {
-            if (++nLine - nRecordLine == kRowsPrefetchedAt) {
-                table.PrefetchRows(key);
-            }
-            if (KindOf(line.head) == Kind::Manufacturer) {
-                m_bLongManufacturer = KeepValue(m_strManufacturer, line);
-                bHasManufacturer = true;
-            }
-            bAllCrLf = bAllCrLf && line.bCrLf;
-            end = line.nEnd;
+    // first pass finds a record's end and key, keeping its bytes in the source's window; the
+    // record is looked up and written once the next one has been read, so that the table's
+    // memory it needs has arrived by then (a lookup is two waits for memory, else).
+    std::array<Record, 2> records;
+    Record* pPending = nullptr; // read, not yet written
+    for (std::size_t k = 0; bHaveLine; k ^= 1) {
+        Record& record = records[k];
+        bHaveLine = ReadRecord(source, writer, table, line, nLine, record);
+        table.PrefetchRows(record.key);
+        if (pPending != nullptr) {
+            FinishRecord(source, writer, table, *pPending, counts);
         }
-
-        const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
-        const std::string_view manufacturer =
-            bUseManufacturer ? std::string_view(m_strManufacturer) : std::string_view();
-        const bool bLongMc = bUseManufacturer && m_bLongManufacturer;
-        const std::optional<TableMatch> match =
-            bLongPn || bLongMc ? std::nullopt : table.Find(key, manufacturer);
-        ++counts.nRecords;
-        if (match) {
-            ++counts.nConverted;
-            m_bConverted = true;
-        }
-        WriteRecord(source, writer, begin, end, bAllCrLf, match);
-        if (m_onRecord) {
-            Report(nRecordLine, bLongPn, manufacturer, bLongMc, match);
-        }
-
+        pPending = &record;
         if (bHaveLine) { // read the next record's "PN=" line again, writing may have moved on
-            source.SeekTo(end);
+            source.SeekTo(record.end);
             source.NextLine(line, writer.KeepFrom());
         }
         if (m_onProgress && source.BytesRead() >= nextProgress) {
@@ -169,11 +140,64 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             nextProgress = source.BytesRead() + kProgressEveryBytes;
         }
     }
+    if (pPending != nullptr) {
+        FinishRecord(source, writer, table, *pPending, counts);
+    }
     writer.Flush();
     if (m_onProgress) {
         m_onProgress(source.BytesRead(), source.Size());
     }
     return counts;
+}
+
+// The first pass over a record, whose "PN=" line is line: finds its end and its key. Returns
+// whether a line follows it (the next record's "PN=" line, then in line).
+bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
+                               const CConversionTable& table, LineHead& line, std::size_t& nLine,
+                               Record& record) {
+    record.nLine = ++nLine;
+    record.begin = line.nBegin;
+    record.end = line.nEnd;
+    record.bLongPn = KeepValue(record.strPartNumber, line);
+    record.key = CConversionTable::KeyOf(record.strPartNumber);
+    table.Prefetch(record.key);
+    record.bAllCrLf = line.bCrLf;
+    bool bHasManufacturer = false;
+    bool bHaveLine = false;
+    while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
+           KindOf(line.head) != Kind::PartNumber) {
+        ++nLine;
+        if (KindOf(line.head) == Kind::Manufacturer) {
+            m_bLongManufacturer = KeepValue(m_strManufacturer, line);
+            bHasManufacturer = true;
+        }
+        record.bAllCrLf = record.bAllCrLf && line.bCrLf;
+        record.end = line.nEnd;
+    }
+    // The code it is looked up with, kept: the next record's "MC=" line replaces the run's.
+    const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
+    record.strManufacturer.assign(bUseManufacturer ? std::string_view(m_strManufacturer)
+                                                   : std::string_view());
+    record.bLongMc = bUseManufacturer && m_bLongManufacturer;
+    return bHaveLine;
+}
+
+// Looks a record up, writes it and reports it.
+void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
+                                 const CConversionTable& table, const Record& record,
+                                 FileCounts& counts) {
+    const std::optional<TableMatch> match = record.bLongPn || record.bLongMc
+                                                ? std::nullopt
+                                                : table.Find(record.key, record.strManufacturer);
+    ++counts.nRecords;
+    if (match) {
+        ++counts.nConverted;
+        m_bConverted = true;
+    }
+    WriteRecord(source, writer, record.begin, record.end, record.bAllCrLf, match);
+    if (m_onRecord) {
+        Report(record, match);
+    }
 }
 
 // The second pass over a record: its lines from begin to end, rewritten on a match.
@@ -204,16 +228,15 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
     }
 }
 
-void CSifConverter::Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer,
-                           bool bLongMc, const std::optional<TableMatch>& match) {
+void CSifConverter::Report(const Record& record, const std::optional<TableMatch>& match) {
     m_record.strSource = *m_pSourcePath;
-    m_record.nLine = nLine;
-    m_record.strOldPn = m_strPartNumber;
-    if (bLongPn) {
+    m_record.nLine = record.nLine;
+    m_record.strOldPn = record.strPartNumber;
+    if (record.bLongPn) {
         m_record.strOldPn += kCutMark;
     }
-    m_record.strOldMc = manufacturer;
-    if (bLongMc) {
+    m_record.strOldMc = record.strManufacturer;
+    if (record.bLongMc) {
         m_record.strOldMc += kCutMark;
     }
     m_record.strNewPn = match ? match->NewPn : std::string_view();
