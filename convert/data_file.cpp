@@ -132,12 +132,17 @@ bool CConversionTable::AddLine(std::string_view line) {
     if (!FindSeparators(line, commas)) {
         return false;
     }
-    // Everything the row needs ends before the twelfth comma, within the first 255 bytes.
+    // The row keeps the columns it uses, which lie before the twelfth comma: the first three
+    // and, right after them, the eleventh and twelfth; the ones between are passed over.
+    const std::string_view front = line.substr(0, commas[2]);
+    const std::size_t nBackAt = commas[9] + 1;
+    const std::string_view back = line.substr(nBackAt, commas[11] - nBackAt);
     Row row{};
-    row.pLine = Keep(line.substr(0, commas[kSeparators - 1]));
+    row.pLine = Keep(front, back);
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
         const std::string_view column = Column(line, commas, kColumns[k]);
-        row.begin[k] = static_cast<std::uint8_t>(column.data() - line.data());
+        const auto at = static_cast<std::size_t>(column.data() - line.data());
+        row.begin[k] = static_cast<std::uint8_t>(at < nBackAt ? at : at - nBackAt + front.size());
         row.length[k] = static_cast<std::uint8_t>(column.size());
     }
     row.nTag = TagOf(HashPart(row.Column(0)));
@@ -173,16 +178,18 @@ void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
     m_warnings.push_back({nLine, std::move(text)});
 }
 
-// Copies a line's columns into the table's blocks, where they stay while the table lives.
-const char* CConversionTable::Keep(std::string_view bytes) {
-    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < bytes.size()) {
+// Copies the columns of a line into the table's blocks, where they stay while the table lives.
+const char* CConversionTable::Keep(std::string_view front, std::string_view back) {
+    const std::size_t nBytes = front.size() + back.size();
+    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < nBytes) {
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
         PreferLargePages(m_blocks.back().get(), kBlockBytes);
         m_nBlockUsed = 0;
     }
     char* kept = m_blocks.back().get() + m_nBlockUsed;
-    std::memcpy(kept, bytes.data(), bytes.size());
-    m_nBlockUsed += bytes.size();
+    std::memcpy(kept, front.data(), front.size());
+    std::memcpy(kept + front.size(), back.data(), back.size());
+    m_nBlockUsed += nBytes;
     return kept;
 }
 

@@ -54,8 +54,8 @@ struct TableMatch {
 // several lines with the same key the later one counts, as it does when every line that
 // matches is applied in file order.
 //
-// The table keeps each data line's columns (its first 255 characters at most) in large blocks
-// and indexes them in one open-addressing hash array; a lookup builds nothing.
+// The table keeps the used columns of each data line (within its first 255 characters) in large
+// blocks and indexes them in one open-addressing hash array; a lookup builds nothing.
 class CConversionTable {
 public:
     CConversionTable() = default;
@@ -94,9 +94,10 @@ public:
     void Reserve(std::size_t nRows);
 
 private:
-    // A slot of the index: a data line's columns, where each used column begins in the line
-    // and how long it is, and the low bits of the part number's hash, which choose the slot and
-    // tell most other rows apart without reading the line. A slot without a line is free.
+    // A slot of the index: the used columns of a data line, kept side by side, where each
+    // begins among them and how long it is, and the low bits of the part number's hash, which
+    // choose the slot and tell most other rows apart without reading the line. A slot without
+    // a line is free.
     // Plain data: a block of zero bytes is a block of free slots.
     struct Row {
         const char* pLine;
@@ -106,7 +107,7 @@ private:
         std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
 
-    const char* Keep(std::string_view bytes);
+    const char* Keep(std::string_view front, std::string_view back);
     void Index(const Row& row);
     void Grow(std::size_t nSlots);
 
