@@ -74,9 +74,9 @@ public:
     }
     std::optional<TableMatch> Find(const PartKey& key, std::string_view oldMc) const;
     // A lookup waits for memory twice: for the slots of the part number, then for the data line
-    // of a row whose tag agrees. Each is fetched ahead while the record is read: the slots at
-    // its "PN=" line (Prefetch), the rows a few lines later, once the slots have arrived
-    // (PrefetchRows), so that both are there by the time the record's end is known.
+    // of a row whose tag agrees. Each is fetched ahead: the slots at the record's "PN=" line
+    // (Prefetch), the rows once the slots have arrived (PrefetchRows), some time before the
+    // lookup itself (Find).
     void Prefetch(const PartKey& key) const;
     void PrefetchRows(const PartKey& key) const;
     std::size_t Size() const { return m_nKeys; }
