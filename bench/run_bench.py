@@ -3,11 +3,12 @@
 a plain copy of the same bytes (cat), the fastest any conversion can be, and the conversion as
 first designed (baseline_convert), which reads the table file again for every record.
 
-    run_bench.py BIN_DIR BENCH_DIR WORK_DIR OUT_DIR [--quick]
+    run_bench.py BIN_DIR BENCH_DIR WORK_DIR OUT_DIR [--quick] [--sections NAME,...]
 
 BIN_DIR holds orvane-convert, BENCH_DIR sif_gen and baseline_convert. Inputs and outputs go to
 WORK_DIR (several GB; removed as the sections end). OUT_DIR receives results.md, sweep.dat and
-bench.png. Times are medians of runs that alternate between the programs compared, so that a
+bench.png; --sections runs only the sections named (throughput, batch, tables, memory,
+sweep), and writes results-SECTIONS.md instead. Times are medians of runs that alternate between the programs compared, so that a
 change in the machine's load falls on all of them alike.
 """
 import os
@@ -98,6 +99,19 @@ class Bench:
 
     # --- the sections -----------------------------------------------------------------------
 
+    def file_system(self):
+        """The type of the file system that holds the work folder (tmpfs costs no fsync)."""
+        found, best = "an unknown file system", ""
+        work = os.path.realpath(self.work)
+        with open("/proc/mounts") as mounts:
+            for line in mounts:
+                fields = line.split()
+                point, kind = fields[1], fields[2]
+                inside = work == point or work.startswith(point.rstrip("/") + "/")
+                if inside and len(point) > len(best):
+                    found, best = kind, point
+        return found
+
     def machine(self):
         cpu = "unknown CPU"
         with open("/proc/cpuinfo") as info:
@@ -110,6 +124,7 @@ class Bench:
         load = os.getloadavg()[0]
         self.say(f"Machine: {cpu}, {os.cpu_count()} cores, {memory} MB memory, "
                  f"load average {load:.1f} at the start; {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}")
+        self.say(f"Files in {self.work}, on {self.file_system()}")
         self.say()
 
     def throughput(self):
@@ -325,18 +340,25 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--quick"]
+    argv = sys.argv[1:]
+    sections = ["throughput", "batch", "tables", "memory", "sweep"]
+    chosen = None
+    if "--sections" in argv:
+        at = argv.index("--sections")
+        chosen = argv[at + 1].split(",")
+        del argv[at:at + 2]
+        if not set(chosen) <= set(sections):
+            sys.exit(f"sections are {', '.join(sections)}")
+    args = [a for a in argv if a != "--quick"]
     if len(args) != 4:
         sys.exit(__doc__)
-    bench = Bench(*args, quick="--quick" in sys.argv)
+    bench = Bench(*args, quick="--quick" in argv)
     bench.machine()
-    bench.throughput()
-    bench.batch()
-    bench.tables()
-    bench.memory()
-    bench.sweep()
-    with open(os.path.join(bench.out, "results.md"), "w") as results:
-        results.write("\n".join(bench.lines) + "\n")
+    for name in chosen or sections:
+        getattr(bench, name)()
+    results = "results.md" if chosen is None else f"results-{'-'.join(chosen)}.md"
+    with open(os.path.join(bench.out, results), "w") as out:
+        out.write("\n".join(bench.lines) + "\n")
     if bench.failures:
         print(f"{len(bench.failures)} target(s) missed", file=sys.stderr)
         sys.exit(1)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace orvane {
@@ -14,21 +15,53 @@ namespace {
 constexpr std::size_t kSeparators = kDataSeparators;
 constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
+// Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
+// lines from reserving a larger index than it needs: the index still grows when it must.
+constexpr std::size_t kGuessedRowBytes = 128;
 // The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
 constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
 
 using Separators = std::array<std::size_t, kSeparators>;
 
-// Finds the twelve separating commas; false when the window holds any other number.
+// The high bit of every byte of word that is a comma, and of no other: the bytes of
+// word ^ commas are zero just there, and only a zero byte keeps its high bit clear when its
+// low seven bits are added to 0x7f and its own high bit is joined in.
+std::uint64_t CommaBytes(std::uint64_t word) {
+    constexpr std::uint64_t kCommas = 0x2c2c2c2c2c2c2c2cULL;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t x = word ^ kCommas;
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The first of a word's bytes is its lowest: the machines this runs on are little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+// Finds the twelve separating commas; false when the window holds any other number. Eight
+// bytes at a time: a data line is read once per run, and a table may have millions of them.
 bool FindSeparators(std::string_view line, Separators& commas) {
-    const std::string_view window = line.substr(0, kDataLineWindow);
+    const std::size_t nWindow = std::min(line.size(), kDataLineWindow);
     std::size_t found = 0;
-    for (auto pos = window.find(','); pos != std::string_view::npos;
-         pos = window.find(',', pos + 1)) {
+    const auto add = [&](std::size_t pos) {
         if (found == kSeparators) {
             return false; // more than twelve
         }
         commas[found++] = pos;
+        return true;
+    };
+    std::size_t pos = 0;
+    for (; pos + 8 <= nWindow; pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + pos, 8);
+        for (std::uint64_t hits = CommaBytes(word); hits != 0; hits &= hits - 1) {
+            if (!add(pos + static_cast<std::size_t>(std::countr_zero(hits)) / 8)) {
+                return false;
+            }
+        }
+    }
+    for (; pos < nWindow; ++pos) {
+        if (line[pos] == ',' && !add(pos)) {
+            return false;
+        }
     }
     return found == kSeparators;
 }
@@ -89,25 +122,41 @@ std::string GetDataFilePath(const std::string& modulePath) {
     return FolderPart(modulePath) + "DATA.txt";
 }
 
-std::optional<TableMatch> CConversionTable::Find(std::string_view oldPn,
-                                                 std::string_view oldMc) const {
-    if ((m_nSlots == 0)) {
+CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
+    return {oldPn, TagOf(HashPart(oldPn))};
+}
+
+std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string_view oldMc) const {
+    if (m_nSlots == 0) {
         return std::nullopt;
     }
-    const std::uint32_t tag = TagOf(HashPart(oldPn));
     const std::size_t mask = m_nSlots - 1;
-    for (std::size_t i = tag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
         const Row& row = m_slots[i];
-        if (row.nTag == tag && row.Column(0) == oldPn && row.Column(3) == oldMc) {
+        if (row.nTag == key.nTag && row.Column(0) == key.oldPn && row.Column(3) == oldMc) {
             return TableMatch{row.Column(1), row.Column(2), row.Column(4)};
         }
     }
     return std::nullopt;
 }
 
-void CConversionTable::Prefetch(std::string_view oldPn) const {
-    if (!(m_nSlots == 0)) {
-        __builtin_prefetch(&m_slots[TagOf(HashPart(oldPn)) & (m_nSlots - 1)]);
+void CConversionTable::Prefetch(const PartKey& key) const {
+    if (m_nSlots != 0) {
+        __builtin_prefetch(&m_slots[key.nTag & (m_nSlots - 1)]);
+    }
+}
+
+void CConversionTable::PrefetchRows(const PartKey& key) const {
+    if (m_nSlots == 0) {
+        return;
+    }
+    const std::size_t mask = m_nSlots - 1;
+    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+        const Row& row = m_slots[i];
+        if (row.nTag == key.nTag) {
+            __builtin_prefetch(row.pLine);
+            __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
+        }
     }
 }
 
@@ -116,12 +165,17 @@ bool CConversionTable::AddLine(std::string_view line) {
     if (!FindSeparators(line, commas)) {
         return false;
     }
-    // Everything the row needs ends before the twelfth comma, within the first 255 bytes.
+    // The row keeps the columns it uses, which lie before the twelfth comma: the first three
+    // and, right after them, the eleventh and twelfth; the ones between are passed over.
+    const std::string_view front = line.substr(0, commas[2]);
+    const std::size_t nBackAt = commas[9] + 1;
+    const std::string_view back = line.substr(nBackAt, commas[11] - nBackAt);
     Row row{};
-    row.pLine = Keep(line.substr(0, commas[kSeparators - 1]));
+    row.pLine = Keep(front, back);
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
         const std::string_view column = Column(line, commas, kColumns[k]);
-        row.begin[k] = static_cast<std::uint8_t>(column.data() - line.data());
+        const auto at = static_cast<std::size_t>(column.data() - line.data());
+        row.begin[k] = static_cast<std::uint8_t>(at < nBackAt ? at : at - nBackAt + front.size());
         row.length[k] = static_cast<std::uint8_t>(column.size());
     }
     row.nTag = TagOf(HashPart(row.Column(0)));
@@ -157,23 +211,25 @@ void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
     m_warnings.push_back({nLine, std::move(text)});
 }
 
-// Copies a line's columns into the table's blocks, where they stay while the table lives.
-const char* CConversionTable::Keep(std::string_view bytes) {
-    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < bytes.size()) {
+// Copies the columns of a line into the table's blocks, where they stay while the table lives.
+const char* CConversionTable::Keep(std::string_view front, std::string_view back) {
+    const std::size_t nBytes = front.size() + back.size();
+    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < nBytes) {
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
         PreferLargePages(m_blocks.back().get(), kBlockBytes);
         m_nBlockUsed = 0;
     }
     char* kept = m_blocks.back().get() + m_nBlockUsed;
-    std::memcpy(kept, bytes.data(), bytes.size());
-    m_nBlockUsed += bytes.size();
+    std::memcpy(kept, front.data(), front.size());
+    std::memcpy(kept + front.size(), back.data(), back.size());
+    m_nBlockUsed += nBytes;
     return kept;
 }
 
 // Enters a row; a row of a key that is there already takes its place.
 void CConversionTable::Index(const Row& row) {
     if ((m_nKeys + 1) * 2 > m_nSlots) {
-        Grow();
+        Grow(std::max(kFirstSlots, m_nSlots * 2));
     }
     const std::size_t mask = m_nSlots - 1;
     std::size_t i = row.nTag & mask;
@@ -189,8 +245,17 @@ void CConversionTable::Index(const Row& row) {
     ++m_nKeys;
 }
 
-void CConversionTable::Grow() {
-    const std::size_t nSlots = std::max(kFirstSlots, m_nSlots * 2);
+void CConversionTable::Reserve(std::size_t nRows) {
+    std::size_t nSlots = kFirstSlots;
+    while (nSlots < (nRows + 1) * 2) {
+        nSlots *= 2;
+    }
+    if (nSlots > m_nSlots) {
+        Grow(nSlots);
+    }
+}
+
+void CConversionTable::Grow(std::size_t nSlots) {
     // Advised before its first use, so that the system can give it large pages from the start.
     auto slots = std::make_unique_for_overwrite<Row[]>(nSlots);
     PreferLargePages(slots.get(), nSlots * sizeof(Row));
@@ -234,6 +299,7 @@ bool CConversionDataFile::ReadNext(NewPnValues& values) {
 
 CConversionTable CConversionDataFile::LoadTable() {
     CConversionTable table;
+    table.Reserve(static_cast<std::size_t>(m_file.Size() / kGuessedRowBytes));
     m_file.SeekToBegin();
     LineHead line;
     m_file.NextLine(line); // the header

@@ -59,18 +59,31 @@ struct TableMatch {
 // several lines with the same key the later one counts, as it does when every line that
 // matches is applied in file order.
 //
-// The table keeps each data line's columns (its first 255 characters at most) in large blocks
-// and indexes them in one open-addressing hash array; a lookup builds nothing.
+// The table keeps the used columns of each data line (within its first 255 characters) in large
+// blocks and indexes them in one open-addressing hash array; a lookup builds nothing.
 class CConversionTable {
 public:
     CConversionTable() = default;
     CConversionTable(CConversionTable&&) noexcept = default;
     CConversionTable& operator=(CConversionTable&&) noexcept = default;
 
-    std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const;
-    // Starts fetching the memory that a Find of this part number will read, so that it has
-    // arrived by the time the record's end is known.
-    void Prefetch(std::string_view oldPn) const;
+    // A part number with its hash, computed once for every step of one record's lookup.
+    struct PartKey {
+        std::string_view oldPn;
+        std::uint32_t nTag = 0;
+    };
+    static PartKey KeyOf(std::string_view oldPn);
+
+    std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const {
+        return Find(KeyOf(oldPn), oldMc);
+    }
+    std::optional<TableMatch> Find(const PartKey& key, std::string_view oldMc) const;
+    // A lookup waits for memory twice: for the slots of the part number, then for the data line
+    // of a row whose tag agrees. Each is fetched ahead: the slots at the record's "PN=" line
+    // (Prefetch), the rows once the slots have arrived (PrefetchRows), some time before the
+    // lookup itself (Find).
+    void Prefetch(const PartKey& key) const;
+    void PrefetchRows(const PartKey& key) const;
     std::size_t Size() const { return m_nKeys; }
     const std::vector<TableWarning>& Warnings() const { return m_warnings; }
 
@@ -82,11 +95,14 @@ public:
     // Adds a row given by its values, which must fit the columns of one data line.
     void Add(const NewPnValues& values);
     void AddWarning(std::size_t nLine, std::string text);
+    // Makes room in the index for about nRows rows, so that loading them grows it rarely.
+    void Reserve(std::size_t nRows);
 
 private:
-    // A slot of the index: a data line's columns, where each used column begins in the line
-    // and how long it is, and the low bits of the part number's hash, which choose the slot and
-    // tell most other rows apart without reading the line. A slot without a line is free.
+    // A slot of the index: the used columns of a data line, kept side by side, where each
+    // begins among them and how long it is, and the low bits of the part number's hash, which
+    // choose the slot and tell most other rows apart without reading the line. A slot without
+    // a line is free.
     // Plain data: a block of zero bytes is a block of free slots.
     struct Row {
         const char* pLine;
@@ -96,9 +112,9 @@ private:
         std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
 
-    const char* Keep(std::string_view bytes);
+    const char* Keep(std::string_view front, std::string_view back);
     void Index(const Row& row);
-    void Grow();
+    void Grow(std::size_t nSlots);
 
     static constexpr std::size_t kWaiting = 16;
 

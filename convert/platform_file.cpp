@@ -53,7 +53,13 @@ constexpr std::string_view kTempLetters = "0123456789abcdefghijklmnopqrstuvwxyz"
 } // namespace
 
 std::string TempPathBeside(const std::string& path) {
-    std::random_device random;
+    // Seeded from the system once per thread: setting up its source of randomness costs more
+    // than converting a small file, and a name taken already is only tried again.
+    thread_local std::mt19937_64 random = [] {
+        std::random_device device;
+        std::seed_seq seeds{device(), device(), device(), device()};
+        return std::mt19937_64(seeds);
+    }();
     std::string name(kTempPrefix);
     for (std::size_t k = 0; k < kTempRandom; ++k) {
         name += kTempLetters[random() % kTempLetters.size()];

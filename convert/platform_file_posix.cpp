@@ -128,7 +128,8 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
         ::close(fd);
         return Failed(std::move(problem));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Of the status flags only O_NONBLOCK was set, at the open above.
+    ::fcntl(fd, F_SETFL, 0);
     Opened(fd, path, access == Access::Read ? static_cast<std::uint64_t>(info.st_size) : 0);
     return true;
 }
@@ -158,12 +159,17 @@ bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFil
         }
         // The lock tells RemoveStaleTempFiles that the file is being written.
         ::flock(fd, LOCK_EX | LOCK_NB);
+        // The copy gets no right that the source lacks; most often it has them already, and
+        // a batch of many small files is spared a call per file.
         struct stat created {};
         struct stat like {};
+        const auto narrowed = [&] {
+            const mode_t mode = created.st_mode & like.st_mode & 0777;
+            return mode == (created.st_mode & 07777) || ::fchmod(fd, mode) == 0;
+        };
         if (pPermissionsOf != nullptr && pPermissionsOf->IsOpen() &&
             (::fstat(fd, &created) != 0 ||
-             ::fstat(Descriptor(pPermissionsOf->m_handle), &like) != 0 ||
-             ::fchmod(fd, created.st_mode & like.st_mode & 0777) != 0)) {
+             ::fstat(Descriptor(pPermissionsOf->m_handle), &like) != 0 || !narrowed())) {
             const int error = errno;
             ::close(fd);
             ::unlink(temp.c_str());

@@ -1,5 +1,6 @@
 #include "convert/sif_converter.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -121,111 +122,56 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     // In a catalog-code-first file the "MC=" line directly before a "PN=" line opens that
     // item, so an "MC=" line is held back until the line after it shows which it is. A held
     // line keeps only its place in the file; its bytes are read again when needed.
-    LineHead heldMc;
-    bool bHeld = false;
+    m_bHeld = false;
     const auto carryHeldMc = [&] { // the held "MC=" line becomes the next line to read
-        source.SeekTo(heldMc.nBegin);
+        source.SeekTo(m_heldMc.nBegin);
         source.NextLine(line, writer.KeepFrom());
-        bHeld = false;
+        m_bHeld = false;
     };
 
     // The preamble: everything before the first record is copied as it is.
     while (bHaveLine && KindOf(line.head) != Kind::PartNumber) {
-        if (bHeld) {
+        if (m_bHeld) {
             ++nLine;
-            writer.Line(heldMc);
-            bHeld = false;
+            writer.Line(m_heldMc);
+            m_bHeld = false;
         }
         if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
-            heldMc = Place(line);
-            bHeld = true;
+            m_heldMc = Place(line);
+            m_bHeld = true;
         } else {
             ++nLine;
             writer.Line(line);
         }
         bHaveLine = source.NextLine(line, writer.KeepFrom());
     }
-    if (bHeld && bHaveLine) {
+    if (m_bHeld && bHaveLine) {
         carryHeldMc();
-    } else if (bHeld) {
+    } else if (m_bHeld) {
         ++nLine;
-        writer.Line(heldMc);
-        bHeld = false;
+        writer.Line(m_heldMc);
+        m_bHeld = false;
     }
 
     // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
-    // first pass finds the record's end and key, keeping its bytes in the source's window.
-    while (bHaveLine) {
-        const std::uint64_t begin = line.nBegin;
-        bool bHasManufacturer = false;
-        bool bAllCrLf = true;
-        const auto takeManufacturer = [&](const LineHead& mcLine) {
-            m_bLongManufacturer = KeepValue(m_strManufacturer, mcLine);
-            bHasManufacturer = true;
-        };
-        if (KindOf(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
-            ++nLine;
-            takeManufacturer(line);
-            bAllCrLf = line.bCrLf;
-            source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
+    // first pass finds a record's end and key, keeping its bytes in the source's window; the
+    // record is looked up and written once the next one has been read, so that the table's
+    // memory it needs has arrived by then (a lookup is two waits for memory, else).
+    std::array<Record, 2> records;
+    Record* pPending = nullptr; // read, not yet written
+    for (std::size_t k = 0; bHaveLine; k ^= 1) {
+        Record& record = records[k];
+        bHaveLine = ReadRecord(source, writer, table, line, nLine, record);
+        table.PrefetchRows(record.key);
+        if (pPending != nullptr) {
+            FinishRecord(source, writer, table, *pPending, counts);
         }
-        const std::size_t nRecordLine = ++nLine;
-        std::uint64_t end = line.nEnd;
-        const bool bLongPn = KeepValue(m_strPartNumber, line);
-        table.Prefetch(m_strPartNumber);
-        bAllCrLf = bAllCrLf && line.bCrLf;
-        const auto keepHeldMc = [&] { // the held "MC=" line belongs to this item after all
-            ++nLine;
-            m_bLongManufacturer = m_bHeldLong;
-            m_strManufacturer = m_strHeldValue;
-            bHasManufacturer = true;
-            bAllCrLf = bAllCrLf && heldMc.bCrLf;
-            end = heldMc.nEnd;
-            bHeld = false;
-        };
-        while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
-               KindOf(line.head) != Kind::PartNumber) {
-            if (bHeld) {
-                keepHeldMc();
-            }
-            if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
-                heldMc = Place(line);
-                bHeld = true;
-                m_bHeldLong = KeepValue(m_strHeldValue, line);
-                continue;
-            }
-            ++nLine;
-            if (KindOf(line.head) == Kind::Manufacturer) {
-                takeManufacturer(line);
-            }
-            bAllCrLf = bAllCrLf && line.bCrLf;
-            end = line.nEnd;
-        }
-        if (bHeld && !bHaveLine) { // the file's last line belongs to its last item
-            keepHeldMc();
-        }
-
-        const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
-        const std::string_view manufacturer =
-            bUseManufacturer ? std::string_view(m_strManufacturer) : std::string_view();
-        const bool bLongMc = bUseManufacturer && m_bLongManufacturer;
-        const std::optional<TableMatch> match =
-            bLongPn || bLongMc ? std::nullopt : table.Find(m_strPartNumber, manufacturer);
-        ++counts.nRecords;
-        if (match) {
-            ++counts.nConverted;
-            m_bConverted = true;
-        }
-        WriteRecord(source, writer, begin, end, bAllCrLf, match);
-        if (m_onRecord) {
-            Report(nRecordLine, bLongPn, manufacturer, bLongMc, match);
-        }
-
-        if (bHeld) { // the next item begins with the held "MC=" line
-            carryHeldMc();
-        } else if (bHaveLine) { // read the next record's "PN=" line again, writing may have
-                                // moved on
-            source.SeekTo(end);
+        pPending = &record;
+        // Read the next record's first line again, writing may have moved on: its "PN=" line,
+        // or the held "MC=" line that opens it, which directly follows this record.
+        m_bHeld = false;
+        if (bHaveLine) {
+            source.SeekTo(record.end);
             source.NextLine(line, writer.KeepFrom());
         }
         if (m_onProgress && source.BytesRead() >= nextProgress) {
@@ -233,11 +179,97 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             nextProgress = source.BytesRead() + kProgressEveryBytes;
         }
     }
+    if (pPending != nullptr) {
+        FinishRecord(source, writer, table, *pPending, counts);
+    }
     writer.Flush();
     if (m_onProgress) {
         m_onProgress(source.BytesRead(), source.Size());
     }
     return counts;
+}
+
+// The first pass over a record, whose "PN=" line is line: finds its end and its key. Returns
+// whether a line follows it (the next record's "PN=" line, then in line).
+bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
+                               const CConversionTable& table, LineHead& line, std::size_t& nLine,
+                               Record& record) {
+    bool bHasManufacturer = false;
+    const auto takeManufacturer = [&](const LineHead& mcLine) {
+        m_bLongManufacturer = KeepValue(m_strManufacturer, mcLine);
+        bHasManufacturer = true;
+    };
+    record.begin = line.nBegin;
+    record.bAllCrLf = true;
+    if (KindOf(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
+        ++nLine;
+        takeManufacturer(line);
+        record.bAllCrLf = line.bCrLf;
+        source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
+    }
+    record.nLine = ++nLine;
+    record.end = line.nEnd;
+    record.bLongPn = KeepValue(record.strPartNumber, line);
+    record.key = CConversionTable::KeyOf(record.strPartNumber);
+    table.Prefetch(record.key);
+    record.bAllCrLf = record.bAllCrLf && line.bCrLf;
+    const auto keepHeldMc = [&] { // the held "MC=" line belongs to this item after all
+        ++nLine;
+        m_bLongManufacturer = m_bHeldLong;
+        m_strManufacturer = m_strHeldValue;
+        bHasManufacturer = true;
+        record.bAllCrLf = record.bAllCrLf && m_heldMc.bCrLf;
+        record.end = m_heldMc.nEnd;
+        m_bHeld = false;
+    };
+    bool bHaveLine = false;
+    while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
+           KindOf(line.head) != Kind::PartNumber) {
+        if (m_bHeld) {
+            keepHeldMc();
+        }
+        // In a catalog-code-first file an "MC=" line may open the next item: it waits until
+        // the line after it tells.
+        if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+            m_heldMc = Place(line);
+            m_bHeld = true;
+            m_bHeldLong = KeepValue(m_strHeldValue, line);
+            continue;
+        }
+        ++nLine;
+        if (KindOf(line.head) == Kind::Manufacturer) {
+            takeManufacturer(line);
+        }
+        record.bAllCrLf = record.bAllCrLf && line.bCrLf;
+        record.end = line.nEnd;
+    }
+    if (m_bHeld && !bHaveLine) { // the file's last line belongs to its last item
+        keepHeldMc();
+    }
+    // The code it is looked up with, kept: the next record's "MC=" line replaces the run's.
+    const bool bUseManufacturer = bHasManufacturer || m_bKeepManufacturer;
+    record.strManufacturer.assign(bUseManufacturer ? std::string_view(m_strManufacturer)
+                                                   : std::string_view());
+    record.bLongMc = bUseManufacturer && m_bLongManufacturer;
+    return bHaveLine;
+}
+
+// Looks a record up, writes it and reports it.
+void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
+                                 const CConversionTable& table, const Record& record,
+                                 FileCounts& counts) {
+    const std::optional<TableMatch> match = record.bLongPn || record.bLongMc
+                                                ? std::nullopt
+                                                : table.Find(record.key, record.strManufacturer);
+    ++counts.nRecords;
+    if (match) {
+        ++counts.nConverted;
+        m_bConverted = true;
+    }
+    WriteRecord(source, writer, record.begin, record.end, record.bAllCrLf, match);
+    if (m_onRecord) {
+        Report(record, match);
+    }
 }
 
 // The second pass over a record: its lines from begin to end, rewritten on a match.
@@ -268,16 +300,15 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
     }
 }
 
-void CSifConverter::Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer,
-                           bool bLongMc, const std::optional<TableMatch>& match) {
+void CSifConverter::Report(const Record& record, const std::optional<TableMatch>& match) {
     m_record.strSource = *m_pSourcePath;
-    m_record.nLine = nLine;
-    m_record.strOldPn = m_strPartNumber;
-    if (bLongPn) {
+    m_record.nLine = record.nLine;
+    m_record.strOldPn = record.strPartNumber;
+    if (record.bLongPn) {
         m_record.strOldPn += kCutMark;
     }
-    m_record.strOldMc = manufacturer;
-    if (bLongMc) {
+    m_record.strOldMc = record.strManufacturer;
+    if (record.bLongMc) {
         m_record.strOldMc += kCutMark;
     }
     m_record.strNewPn = match ? match->NewPn : std::string_view();

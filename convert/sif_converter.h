@@ -39,10 +39,10 @@ struct FileCounts {
 // line is looked up with the code of the last "MC=" line of an earlier record of the run when
 // the manufacturer is kept (the default), else with the empty code.
 //
-// A record is read twice: once to find its end and its key, once to write it. Between the two
-// it stays in the source's window, or is read again from the source when it did not fit, so
-// memory does not grow with a record's or a line's length. Unchanged lines that already end
-// in CR LF reach the output in spans of many lines at once.
+// A record is read twice: once to find its end and its key, once to write it, after the next
+// record's first pass. Between the two it stays in the source's window, or is read again from
+// the source when it did not fit, so memory does not grow with a record's or a line's length.
+// Unchanged lines that already end in CR LF reach the output in spans of many lines at once.
 class CSifConverter {
 public:
     using RecordObserver = std::function<void(const RecordResult&)>;
@@ -63,24 +63,41 @@ public:
 
     // The values hold at most the 254 characters that can match a table row; a longer value is
     // cut there and never matches.
-    std::string m_strPartNumber;   // value of the current record's "PN=" line
     std::string m_strManufacturer; // value of the last "MC=" line the run has read
     bool m_bConverted = false;     // at least one record of the run was found in the table
 
 private:
-    struct Value;
     class CSpanWriter;
 
+    // A record as its first pass found it. Its values are its own: the code that the run
+    // carries on changes with the next record's "MC=" line.
+    struct Record {
+        std::size_t nLine = 0; // of its "PN=" line
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+        bool bAllCrLf = true;
+        std::string strPartNumber;
+        std::string strManufacturer; // the code it is looked up with
+        bool bLongPn = false;        // the values were cut
+        bool bLongMc = false;
+        CConversionTable::PartKey key; // of strPartNumber
+    };
+
+    bool ReadRecord(CTextFile& source, const CSpanWriter& writer, const CConversionTable& table,
+                    LineHead& line, std::size_t& nLine, Record& record);
+    void FinishRecord(CTextFile& source, CSpanWriter& writer, const CConversionTable& table,
+                      const Record& record, FileCounts& counts);
     void WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin, std::uint64_t end,
                      bool bAllCrLf, const std::optional<TableMatch>& match);
-    void Report(std::size_t nLine, bool bLongPn, std::string_view manufacturer, bool bLongMc,
-                const std::optional<TableMatch>& match);
+    void Report(const Record& record, const std::optional<TableMatch>& match);
 
     bool m_bKeepManufacturer;
     bool m_bMcFirst = false;
     bool m_bLongManufacturer = false; // m_strManufacturer was cut
     std::string m_strHeldValue; // value of an "MC=" line held back in a catalog-code-first file
     bool m_bHeldLong = false;   // m_strHeldValue was cut
+    LineHead m_heldMc;          // the place of that "MC=" line
+    bool m_bHeld = false;       // an "MC=" line is held back
     const std::string* m_pSourcePath = nullptr; // of the file being converted
     RecordObserver m_onRecord;
     ProgressObserver m_onProgress;

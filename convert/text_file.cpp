@@ -17,7 +17,6 @@ constexpr std::size_t kWindowBytes = 1 << 20;
 constexpr std::size_t kReadBlock = 256 << 10;
 // The least a read adds to the window; a caller's bytes are given up before reads get smaller.
 constexpr std::size_t kMinRead = 64 << 10;
-constexpr std::size_t kOutputBuffer = 256 << 10;
 // No text file of this program has lines this long: such input is endless or not text, and
 // reading it to its end would only fill the disk with its copy.
 constexpr std::uint64_t kMaxLineBytes = std::uint64_t{1} << 30;
@@ -71,7 +70,7 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_nEndAt = 0;
     m_nLine = 0;
     if (mode == Mode::Write && !m_out) {
-        m_out = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
+        m_out = std::make_unique_for_overwrite<char[]>(kOutputBytes);
     }
     m_nOut = 0;
     m_bCtrlZ = false;
@@ -192,7 +191,8 @@ std::string_view CTextFile::Piece(std::uint64_t begin, std::uint64_t end) {
             static_cast<std::size_t>(std::min(end, WindowEnd()) - begin)};
 }
 
-void CTextFile::CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
+// CopyTo of bytes that left the window, in part or whole: read again as far as needed.
+void CTextFile::CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
     while (begin < end) {
         const std::string_view piece = Piece(begin, end);
         output.Write(piece);
@@ -219,11 +219,12 @@ bool CTextFile::ReadString(std::string& line) {
     return true;
 }
 
-void CTextFile::Write(std::string_view bytes) {
-    if (bytes.size() > kOutputBuffer - m_nOut) {
+// The writes that do not fit in what is left of the buffer.
+void CTextFile::WriteBeyondBuffer(std::string_view bytes) {
+    if (bytes.size() > kOutputBytes - m_nOut) {
         Flush();
     }
-    if (bytes.size() >= kOutputBuffer) {
+    if (bytes.size() >= kOutputBytes) {
         WriteAll(bytes); // large spans go to the file directly, without a copy
         return;
     }
@@ -251,7 +252,7 @@ void CTextFile::OpenDiscard() {
     m_mode = Mode::Write;
     m_bDiscard = true;
     if (!m_out) {
-        m_out = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
+        m_out = std::make_unique_for_overwrite<char[]>(kOutputBytes);
     }
     m_nOut = 0;
 }

@@ -84,7 +84,14 @@ public:
     bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
     // Writes the file's bytes [begin, end) to output as they are, from memory where they still
     // are, else read again. The next line read is the one it would have been.
-    void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output);
+    void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
+        if (begin >= m_nWindow && end <= WindowEnd()) { // the usual case, once per line or span
+            output.Write(
+                {m_buffer.get() + (begin - m_nWindow), static_cast<std::size_t>(end - begin)});
+            return;
+        }
+        CopyPieces(begin, end, output);
+    }
     // Makes the line that starts at offset the next one to be read.
     void SeekTo(std::uint64_t offset);
 
@@ -102,7 +109,15 @@ public:
     bool ChangedSinceOpened() const;
 
     // Writes bytes as they are. Throws CFileException on a write error.
-    void Write(std::string_view bytes);
+    void Write(std::string_view bytes) {
+        // Most writes are a line or two that fit in the buffer: inline, they cost a copy.
+        if (bytes.size() < kOutputBytes - m_nOut) {
+            std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
+            m_nOut += bytes.size();
+            return;
+        }
+        WriteBeyondBuffer(bytes);
+    }
     // Writes text, "\n" becoming CR LF.
     void WriteString(std::string_view text);
     // Writes one line followed by CR LF.
@@ -139,8 +154,12 @@ private:
     bool Extend(std::uint64_t keepFrom);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
+    void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);
     std::size_t ReadSome(char* into, std::size_t size);
+    void WriteBeyondBuffer(std::string_view bytes);
     void WriteAll(std::string_view bytes);
+
+    static constexpr std::size_t kOutputBytes = 256 << 10;
     void Flush();
     void Abandon() noexcept;
 

@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ValuesKeptExactly", DataLine("ABC ", "\"N\"", " d ", "", "m"),
                                 NewPnValues{"ABC ", "\"N\"", " d ", "", "m"}},
                       ParseCase{"EmptyColumns", ",,,,,,,,,,,,", NewPnValues{"", "", "", "", ""}},
+                      // 0xAC and 0x2D differ from a comma in one bit each.
+                      ParseCase{"BytesNearAComma",
+                                DataLine("\xac\xac\xac-", "\xc3\xa9\xac", "-", "K\xac", "\xac"),
+                                NewPnValues{"\xac\xac\xac-", "\xc3\xa9\xac", "-", "K\xac", "\xac"}},
                       ParseCase{"ElevenCommas", "A,B,C,,,,,,,,M", std::nullopt},
                       ParseCase{"ThirteenCommas", DataLine("P", "N", "D", "O", "M", "x,y"),
                                 std::nullopt},
