@@ -64,6 +64,13 @@ std::vector<std::string> ModelLines(std::string_view bytes) {
     return lines;
 }
 
+// A value longer than any table column can never match; a report shows it cut to the longest
+// that could, marked "...".
+std::string Reported(const std::string& value) {
+    constexpr std::size_t kLongest = 254;
+    return value.size() > kLongest ? value.substr(0, kLongest) + "..." : value;
+}
+
 bool Starts(const std::string& line, std::string_view prefix) {
     return line.compare(0, prefix.size(), prefix) == 0;
 }
@@ -117,7 +124,7 @@ struct ModelRun {
                 out += "\r\n";
             }
             bConverted = bConverted || match != nullptr;
-            records.push_back({first + 1, pn, mc, match ? match->newPn : "",
+            records.push_back({first + 1, Reported(pn), Reported(mc), match ? match->newPn : "",
                                match ? match->newMc : "", match != nullptr});
         }
         return out;
