@@ -8,5 +8,6 @@ scripts/install-deps.sh
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$(nproc)"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --preset debug -j"$(nproc)"
