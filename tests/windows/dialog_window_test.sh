@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Window-level test of Orvane.exe under Wine on an X screen: the main dialog comes up with the
-# disclaimer over it; ACCEPT closes the disclaimer; the system menu's About item opens the About
-# box; three example orders picked through the open-file dialog (which starts in the folder of
-# Nexwin4.ini) and converted with Convert give the same files, byte for byte, as
-# orvane-convert.exe makes of them; Esc ends the program.
+# disclaimer over it; ACCEPT closes the disclaimer and leaves the focus on Select Files (Space
+# then opens the file dialog instead of ending the program); the system menu's About item opens
+# the About box; three example orders are picked through the open-file dialog (which starts in
+# the folder of Nexwin4.ini), Delete removes the selected one, and Convert gives the other two,
+# byte for byte, as orvane-convert.exe makes them; the completion message opens its details, and
+# its "Save Report..." writes the CSV report that orvane-convert.exe --report writes for the
+# same files; Esc ends the program.
 #
 # Run by scripts/test-windows.sh with ORVANE_BUILD_DIR, ORVANE_WINE_RUN and DISPLAY set. Run by
 # hand without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). Screenshots of each
@@ -90,6 +93,15 @@ sleep 0.5
 shot "2-main"
 echo "ok: ACCEPT closed the disclaimer"
 
+# Space presses the focused button: Select Files, not Close.
+key_to "$main" space
+open=$(wait_window "Open SIF" 30) || fail "Space after ACCEPT did not press Select Files"
+xdotool windowfocus --sync "$open" 2>/dev/null || true
+xdotool key Escape
+wait_gone "Open SIF" || fail "Esc did not close the file dialog"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+echo "ok: the focus is on Select Files after ACCEPT"
+
 # The system menu (Alt+Space), its last item "&About Orvane...".
 key_to "$main" alt+space
 sleep 0.7
@@ -112,20 +124,51 @@ wait_gone "Open SIF" || fail "the file dialog did not take the three orders"
 sleep 0.5
 shot "5-listed"
 
+# From Select Files, the fourth tab stop is the list: Home selects its first entry, Delete
+# removes it.
+key_to "$main" Tab Tab Tab Tab Home Delete
+sleep 0.5
+shot "6-deleted"
+
 key_to "$main" alt+c
 done_box=$(wait_window "Conversion Complete" 60) || fail "Convert reported no completion"
-shot "6-converted"
-key_to "$done_box" Return
-wait_gone "Conversion Complete" || fail "the completion message stayed"
-echo "ok: Convert reported completion"
+shot "7-converted"
+key_to "$done_box" alt+d
+sleep 0.7
+shot "8-details"
+key_to "$done_box" alt+s
+wait_gone "Conversion Complete" || fail "Save Report did not close the completion message"
+save=$(wait_window "Save Report" 30) || fail "Save Report opened no save dialog"
+sleep 1
+shot "9-save"
+xdotool windowfocus --sync "$save" 2>/dev/null || true
+xdotool key Return # the name offered, beside the orders
+wait_gone "Save Report" || fail "the save dialog did not take the offered name"
+echo "ok: Convert reported completion with the details and Save Report"
 
-for name in "HARBOR-DENTAL(Converted).SIF" "LAKESIDE-CONFERENCE(Converted).SIF" \
-    "NORTHGATE-LEVEL3(Converted).SIF"; do
-    [[ -f $orders/$name ]] || fail "no output $name"
-    cmp -s "$orders/$name" "$expected/$name" ||
-        fail "$name differs from what orvane-convert.exe makes"
+converted=()
+missing=()
+for source in harbor-dental.sif lakeside-conference.Sif northgate-level3.SIF; do
+    stem=${source%.*}
+    name="${stem^^}(Converted).SIF"
+    if [[ -f $orders/$name ]]; then
+        cmp -s "$orders/$name" "$expected/$name" ||
+            fail "$name differs from what orvane-convert.exe makes"
+        converted+=("C:\\orvane-window-test\\$source")
+    else
+        missing+=("$source")
+    fi
 done
-echo "ok: the dialog wrote the three outputs as orvane-convert.exe does"
+[[ ${#missing[@]} == 1 ]] || fail "Delete removed ${#missing[@]} entries instead of one"
+echo "ok: Delete removed ${missing[0]}; the dialog wrote the other two as orvane-convert.exe does"
+
+report="$orders/Orvane report.csv"
+[[ -s $report ]] || fail "Save Report wrote no report"
+"$wine_run" "$build/bin/orvane-convert.exe" --quiet --report 'C:\orvane-window-test\cli.csv' \
+    "${converted[@]}" >/dev/null
+diff <(sort "$report") <(sort "$orders/cli.csv") >&2 ||
+    fail "the saved report is not the one orvane-convert.exe --report writes"
+echo "ok: Save Report wrote the report that orvane-convert.exe --report writes"
 
 key_to "$main" Escape
 for _ in $(seq 40); do
