@@ -27,6 +27,23 @@ std::wstring FilterList(const std::vector<FileFilter>& filters) {
     return list;
 }
 
+// What the open-file and save-file dialogs share: owner, type list (its first entry chosen),
+// result buffer, starting folder (empty: the system's choice) and title. The strings must
+// outlive the dialog.
+OPENFILENAMEW FileDialogParams(HWND hOwner, const std::wstring& filters, const std::wstring& title,
+                               const std::wstring& folder, std::wstring& result) {
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = filters.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = result.data();
+    ofn.nMaxFile = static_cast<DWORD>(result.size());
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    ofn.lpstrTitle = title.c_str();
+    return ofn;
+}
+
 } // namespace
 
 void CWin32MessageBoxes::Show(const std::string& strText, const std::string& strCaption,
@@ -55,15 +72,7 @@ std::optional<std::string> CWin32SaveFileDialog::GetSavePath(const SaveFileReque
     defaultPath.copy(result.data(), result.size() - 1,
                      nSeparator == std::wstring::npos ? 0 : nSeparator + 1);
 
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = m_hOwner;
-    ofn.lpstrFilter = filters.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = result.data();
-    ofn.nMaxFile = static_cast<DWORD>(result.size());
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    ofn.lpstrTitle = title.c_str();
+    OPENFILENAMEW ofn = FileDialogParams(m_hOwner, filters, title, folder, result);
     ofn.lpstrDefExt = L"csv";
     ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     if (!::GetSaveFileNameW(&ofn)) {
@@ -80,15 +89,7 @@ CWin32OpenFileDialog::GetOpenFileNames(const OpenFileRequest& request) {
     const std::wstring startFolder = WidenUtf8(request.strStartFolder);
     std::wstring result(kResultLength, L'\0');
 
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = m_hOwner;
-    ofn.lpstrFilter = filters.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = result.data();
-    ofn.nMaxFile = static_cast<DWORD>(result.size());
-    ofn.lpstrInitialDir = startFolder.empty() ? nullptr : startFolder.c_str();
-    ofn.lpstrTitle = title.c_str();
+    OPENFILENAMEW ofn = FileDialogParams(m_hOwner, filters, title, startFolder, result);
     ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                 (request.bMultiSelect ? OFN_ALLOWMULTISELECT : 0);
     if (!::GetOpenFileNameW(&ofn)) {
