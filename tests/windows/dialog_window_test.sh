@@ -6,7 +6,8 @@
 # the folder of Nexwin4.ini), Delete removes the selected one, and Convert gives the other two,
 # byte for byte, as orvane-convert.exe makes them; the completion message opens its details, and
 # its "Save Report..." writes the CSV report that orvane-convert.exe --report writes for the
-# same files; Esc ends the program.
+# same files, and the report link under the bar opens the report again; Enter in the data-file
+# box keeps the dialog open; Esc ends the program.
 #
 # Run by scripts/test-windows.sh with ORVANE_BUILD_DIR, ORVANE_WINE_RUN and DISPLAY set. Run by
 # hand without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). Screenshots of each
@@ -169,6 +170,29 @@ report="$orders/Orvane report.csv"
 diff <(sort "$report") <(sort "$orders/cli.csv") >&2 ||
     fail "the saved report is not the one orvane-convert.exe --report writes"
 echo "ok: Save Report wrote the report that orvane-convert.exe --report writes"
+
+# The report link under the bar, at (134, 241) to (272, 251) of the template's 279 x 318
+# dialog units, opens the last run's report again.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" $((WIDTH * 150 / 279)) $((HEIGHT * 246 / 318)) click 1
+report_box=$(wait_window "Conversion Report" 15) || fail "the report link opened no report"
+key_to "$report_box" Return
+wait_gone "Conversion Report" || fail "OK did not close the report"
+echo "ok: the report link opens the last run's report"
+
+# Enter in the data-file box's edit field takes the typed table and keeps the dialog open. The
+# box lies at (183, 6) to (242, 18) of the template's 279 x 318 dialog units: a click at
+# (200, 12) lands in its edit field.
+xdotool mousemove --window "$main" $((WIDTH * 200 / 279)) $((HEIGHT * 12 / 318)) click 1
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 'Data.txt'
+xdotool key --clearmodifiers Return
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "Enter in the data-file box ended the program"
+wait_window "Kestova Orvane" 5 >/dev/null || fail "Enter in the data-file box closed the dialog"
+shot "10-data-file-entered"
+echo "ok: Enter in the data-file box keeps the dialog open"
 
 key_to "$main" Escape
 for _ in $(seq 40); do
