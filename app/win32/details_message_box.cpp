@@ -49,22 +49,11 @@ void SetWindowHeight(HWND hDlg, int nHeight) {
 
 // The text's static control gets as tall as the text needs at its width; what lies below it
 // moves down by as much.
-void FitText(HWND hDlg, const std::wstring& text) {
-    HWND hText = ::GetDlgItem(hDlg, IDC_MESSAGE_TEXT);
-    RECT rcText = ClientRectOf(hDlg, IDC_MESSAGE_TEXT);
-    RECT rcNeeded{0, 0, rcText.right - rcText.left, 0};
-    HDC hdc = ::GetDC(hText);
-    const auto hOldFont =
-        ::SelectObject(hdc, reinterpret_cast<HFONT>(::SendMessageW(hDlg, WM_GETFONT, 0, 0)));
-    ::DrawTextW(hdc, text.c_str(), -1, &rcNeeded, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    ::SelectObject(hdc, hOldFont);
-    ::ReleaseDC(hText, hdc);
-    const int nGrow = rcNeeded.bottom - (rcText.bottom - rcText.top);
+void FitText(HWND hDlg) {
+    const int nGrow = GrowToFitText(::GetDlgItem(hDlg, IDC_MESSAGE_TEXT));
     if (nGrow <= 0) {
         return;
     }
-    ::SetWindowPos(hText, nullptr, 0, 0, rcText.right - rcText.left, rcNeeded.bottom,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const int nId : {IDOK, IDC_SAVE_REPORT, IDC_DETAILS_TOGGLE, IDC_DETAILS}) {
         MoveDown(hDlg, nId, nGrow);
     }
@@ -88,7 +77,7 @@ void OnInit(HWND hDlg, DetailsBox& box) {
                           reinterpret_cast<WPARAM>(::LoadIconW(
                               nullptr, bInformation ? IDI_INFORMATION : IDI_EXCLAMATION)),
                           0);
-    FitText(hDlg, box.text);
+    FitText(hDlg);
 
     // Closed, the window ends a margin below the buttons, where the details area begins.
     RECT rcMargin{0, 0, 0, 7};

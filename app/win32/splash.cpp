@@ -74,6 +74,9 @@ void FillInTexts(HWND hDlg) {
     ::SetDlgItemTextW(hDlg, IDC_RESPONSIBILITY, WidenUtf8(ResponsibilityText()).c_str());
     ::SetDlgItemTextW(hDlg, IDC_CAPABILITIES, WidenUtf8(CapabilitiesText()).c_str());
     ::SetDlgItemTextW(hDlg, IDC_CONTACT, WidenUtf8(ContactText()).c_str());
+    // The acknowledgement wraps to a third line in some fonts; there is room for it above
+    // ACCEPT.
+    GrowToFitText(::GetDlgItem(hDlg, IDC_ACKNOWLEDGE));
     FitIntoWorkArea(hDlg);
 }
 

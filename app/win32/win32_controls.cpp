@@ -101,6 +101,32 @@ std::string WindowTextOf(HWND hWnd) {
     return NarrowToUtf8(text);
 }
 
+int GrowToFitText(HWND hStatic) {
+    RECT rcText{};
+    ::GetWindowRect(hStatic, &rcText);
+    ::MapWindowPoints(nullptr, ::GetParent(hStatic), reinterpret_cast<POINT*>(&rcText), 2);
+    const int nWidth = rcText.right - rcText.left;
+    const int nHeight = rcText.bottom - rcText.top;
+    const auto nLength = static_cast<std::size_t>(::GetWindowTextLengthW(hStatic));
+    std::wstring text(nLength + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(hStatic, text.data(), static_cast<int>(text.size()))));
+
+    RECT rcNeeded{0, 0, nWidth, 0};
+    HDC hdc = ::GetDC(hStatic);
+    const HGDIOBJ hOldFont =
+        ::SelectObject(hdc, reinterpret_cast<HFONT>(::SendMessageW(hStatic, WM_GETFONT, 0, 0)));
+    ::DrawTextW(hdc, text.c_str(), -1, &rcNeeded, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(hdc, hOldFont);
+    ::ReleaseDC(hStatic, hdc);
+    if (rcNeeded.bottom <= nHeight) {
+        return 0;
+    }
+    ::SetWindowPos(hStatic, nullptr, 0, 0, nWidth, rcNeeded.bottom,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return rcNeeded.bottom - nHeight;
+}
+
 std::wstring WidenWithCrLf(const std::string& strText) {
     std::wstring result;
     for (const wchar_t c : WidenUtf8(strText)) {

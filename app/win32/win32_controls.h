@@ -62,6 +62,10 @@ private:
 // The text of a window, in UTF-8.
 std::string WindowTextOf(HWND hWnd);
 
+// Makes a static text control as tall as its text needs at its width, in its font, where it is
+// lower; returns by how much it grew (0 if it did not).
+int GrowToFitText(HWND hStatic);
+
 // A UTF-8 text for an edit control, which ends lines at "\r\n" only.
 std::wstring WidenWithCrLf(const std::string& strText);
 
