@@ -49,13 +49,19 @@ cat >"$config" <<XML
   <margins><top>0</top><bottom>$((screen_height - work_bottom))</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 XML
-openbox --config-file "$config" >/dev/null 2>&1 &
+openbox --config-file "$config" >"$shots/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 40); do
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q ", $work_bottom" && break
+# No pipe into grep -q: with pipefail, xprop cut off by grep's early exit would count as failed.
+work_area=""
+for _ in $(seq 120); do
+    work_area=$(xprop -root _NET_WORKAREA 2>&1) || true
+    grep -q ", $work_bottom" <<<"$work_area" && break
     sleep 0.25
 done
-xprop -root _NET_WORKAREA | grep -q ", $work_bottom" || fail "openbox set no work area"
+grep -q ", $work_bottom" <<<"$work_area" ||
+    fail "openbox set no work area of $work_bottom rows on a screen of ${screen_height:-?} rows" \
+        "($work_area; openbox $(kill -0 "$wm_pid" 2>/dev/null && echo running || echo ended):" \
+        "$(cat "$shots/openbox.log"))"
 
 "$wine_run" "$build/bin/Orvane.exe" >/dev/null 2>&1 &
 app_pid=$!
