@@ -13,15 +13,7 @@
 # hand without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). Screenshots of each
 # step land in $ORVANE_BUILD_DIR/window-test/ (ORVANE_SCREENSHOTS=0 leaves them out; they need
 # ImageMagick's import).
-set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-build=${ORVANE_BUILD_DIR:-$repo/build-windows}
-wine_run=${ORVANE_WINE_RUN:-$build/wine-run}
-shots=$build/window-test
-mkdir -p "$shots"
+source "$(dirname "$0")/window_test_env.bash"
 
 app_pid=""
 cleanup() {

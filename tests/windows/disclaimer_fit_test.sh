@@ -8,17 +8,9 @@
 # the other window tests: it starts openbox on the screen and stops it again. Run by hand
 # without a DISPLAY, it starts an Xvfb screen of its own (xvfb-run). The screenshot lands in
 # $ORVANE_BUILD_DIR/window-test/.
-set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-build=${ORVANE_BUILD_DIR:-$repo/build-windows}
-wine_run=${ORVANE_WINE_RUN:-$build/wine-run}
+source "$(dirname "$0")/window_test_env.bash"
 wineserver=$(sed -n 's/^ORVANE_WINESERVER:FILEPATH=//p' "$build/CMakeCache.txt")
-shots=$build/window-test
 work_bottom=600
-mkdir -p "$shots"
 
 config=$(mktemp)
 app_pid=""
