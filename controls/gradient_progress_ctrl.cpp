@@ -22,7 +22,7 @@ std::intptr_t RangeParam(int nLower, int nUpper) {
 } // namespace
 
 CGradientProgressCtrl::CGradientProgressCtrl(IProgressWindow& window, COLORREF crBackground)
-    : m_window(window), m_nLower(0), m_nUpper(100), m_nStep(10), m_nPos(0),
+    : m_window(window), m_nLower(0), m_nUpper(100), m_nStep(10), m_nPos(0), m_fFraction(-1.0),
       m_crStart(Rgb(255, 0, 0)), m_crEnd(Rgb(0, 0, 255)), m_crBackground(crBackground),
       m_crText(Rgb(255, 255, 255)), m_bShowPercentage(false) {}
 
@@ -32,11 +32,13 @@ void CGradientProgressCtrl::SetRange(int nLower, int nUpper) {
     m_nUpper = nUpper;
     m_nLower = nLower;
     m_nPos = nLower;
+    m_fFraction = -1.0;
     m_window.SendProgressMessage(ProgressMsg::SetRange, 0, RangeParam(nLower, nUpper));
 }
 
 void CGradientProgressCtrl::SetPos(int nPos) {
     m_nPos = nPos;
+    m_fFraction = -1.0;
     m_window.SendProgressMessage(ProgressMsg::SetPos, static_cast<std::uintptr_t>(nPos), 0);
 }
 
@@ -49,6 +51,7 @@ void CGradientProgressCtrl::StepIt() {
     // Two's-complement addition: past the int range the position wraps instead of being
     // undefined.
     m_nPos = static_cast<int>(static_cast<unsigned>(m_nPos) + static_cast<unsigned>(m_nStep));
+    m_fFraction = -1.0;
     m_window.SendProgressMessage(ProgressMsg::StepIt, 0, 0);
 }
 
@@ -64,22 +67,38 @@ void CGradientProgressCtrl::ResetAndRepaint() {
     SetPos(0);
 }
 
+void CGradientProgressCtrl::ShowFraction(double fFraction) {
+    m_fFraction = std::clamp(fFraction, 0.0, 1.0);
+    m_window.Invalidate();
+}
+
 void CGradientProgressCtrl::GetRange(int& nLower, int& nUpper) const {
     nLower = m_nLower;
     nUpper = m_nUpper;
 }
 
 void CGradientProgressCtrl::OnPaint(CDC* pDC) {
+    const CRect rcClient = m_window.GetClientRect();
+    if (m_fFraction >= 0.0) {
+        const auto nPerMille = static_cast<int>(m_fFraction * 1000.0);
+        PaintBar(pDC, rcClient, static_cast<int>(m_fFraction * rcClient.right),
+                 PercentageText(nPerMille, 1000));
+        return;
+    }
     if (!(m_nLower < m_nPos && m_nPos <= m_nUpper)) {
         return;
     }
-    const CRect rcClient = m_window.GetClientRect();
-    PaintGradient(pDC, rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right));
+    PaintBar(pDC, rcClient, FilledWidth(m_nPos, m_nUpper, rcClient.right),
+             PercentageText(m_nPos, m_nUpper));
+}
+
+void CGradientProgressCtrl::PaintBar(CDC* pDC, const CRect& rcClient, int nFilledWidth,
+                                     const std::string& strPercentage) {
+    PaintGradient(pDC, rcClient, nFilledWidth);
     if (m_bShowPercentage) {
         pDC->SetTextColor(m_crText);
         pDC->SetBkMode(BkMode::Transparent);
-        pDC->DrawTextInRect(PercentageText(m_nPos, m_nUpper), rcClient,
-                            kTextCenter | kTextVCenter | kTextSingleLine);
+        pDC->DrawTextInRect(strPercentage, rcClient, kTextCenter | kTextVCenter | kTextSingleLine);
     }
 }
 

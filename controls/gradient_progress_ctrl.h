@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvane {
 
@@ -59,6 +60,11 @@ public:
     // the picture painted here.
     void ResetAndRepaint();
 
+    // Fills fFraction (0 to 1) of the bar, whatever the position, and shows it at once; the
+    // percentage follows it. The next change of range or position ends it. For the progress
+    // within one step: the step's own position stays as it was.
+    void ShowFraction(double fFraction);
+
     int GetPos() const { return m_nPos; }
     void GetRange(int& nLower, int& nUpper) const;
 
@@ -70,6 +76,8 @@ public:
     bool OnEraseBkgnd(CDC* pDC);
 
 private:
+    void PaintBar(CDC* pDC, const CRect& rcClient, int nFilledWidth,
+                  const std::string& strPercentage);
     void PaintGradient(CDC* pDC, const CRect& rcClient, int nFilledWidth);
 
     IProgressWindow& m_window;
@@ -77,6 +85,7 @@ private:
     int m_nUpper;
     int m_nStep;
     int m_nPos;
+    double m_fFraction; // below 0: the position decides the fill
     const COLORREF m_crStart;
     const COLORREF m_crEnd;
     const COLORREF m_crBackground;

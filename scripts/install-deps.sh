@@ -16,10 +16,11 @@ linux)
               fonts-dejavu-extra dpkg-dev)
     ;;
 windows)
-    # googletest: sources, built for Windows within the build. xvfb, xdotool and openbox: the
-    # window-level tests of Orvane.exe. util-linux: flock.
+    # googletest: sources, built for Windows within the build. xvfb, xdotool, openbox and
+    # x11-utils (xprop, xwininfo, xdpyinfo): the window-level tests of Orvane.exe. util-linux:
+    # flock.
     packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-              libcli11-dev wine64 util-linux xvfb xdotool openbox)
+              libcli11-dev wine64 util-linux xvfb xdotool openbox x11-utils)
     ;;
 package)
     packages=(nsis zip unzip)

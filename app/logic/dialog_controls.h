@@ -60,6 +60,9 @@ public:
     virtual void ShowPercentage() = 0;
     // Shows the bar at its current position once more, then sets the position to 0.
     virtual void ResetAndRepaint() = 0;
+    // Fills fFraction (0 to 1) of the bar, between the positions the run steps to, until the
+    // next change of range or position.
+    virtual void ShowFraction(double fFraction) = 0;
 };
 
 // Any bar with the gradient bar's operations as an IProgressBar: one adapter for both front
@@ -73,6 +76,7 @@ public:
     void SetPos(int nPos) override { m_bar.SetPos(nPos); }
     void ShowPercentage() override { m_bar.m_bShowPercentage = true; }
     void ResetAndRepaint() override { m_bar.ResetAndRepaint(); }
+    void ShowFraction(double fFraction) override { m_bar.ShowFraction(fFraction); }
 
 private:
     Bar& m_bar;

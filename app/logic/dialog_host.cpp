@@ -1,5 +1,7 @@
 #include "app/logic/dialog_host.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 CDialogConversionHost::CDialogConversionHost(IListBox& listFiles, IProgressBar& progress,
@@ -25,6 +27,9 @@ void CDialogConversionHost::ResetContent() {
 }
 
 void CDialogConversionHost::SetRange(int nLower, int nUpper) {
+    m_nFiles = nUpper - nLower + 1;
+    m_nSteps = 0;
+    m_nShownPerMille = -1;
     m_progress.SetRange(nLower, nUpper);
 }
 
@@ -33,7 +38,30 @@ void CDialogConversionHost::SetStep(int nStep) {
 }
 
 void CDialogConversionHost::StepIt() {
+    ++m_nSteps;
+    m_nShownPerMille = -1;
     m_progress.StepIt();
+}
+
+// The run sets the range to 1..N for N files and steps once before each file, so the bar's own
+// position runs a file ahead of the work. Within a file that takes several reads the bar shows
+// the work itself instead: the files done and the part of this one read so far, of all N. A file
+// read at one go reports only its end and leaves the bar as the run set it; so does every file
+// boundary. The fill goes in thousandths of the bar, so a large file repaints it at most a
+// thousand times.
+void CDialogConversionHost::OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) {
+    if (nBytesRead == 0 || nBytesRead >= nBytesTotal || m_nFiles <= 0 || m_nSteps <= 0) {
+        return;
+    }
+    const double fFile = static_cast<double>(nBytesRead) / static_cast<double>(nBytesTotal);
+    const double fBar =
+        std::clamp((m_nSteps - 1 + fFile) / static_cast<double>(m_nFiles), 0.0, 1.0);
+    const auto nPerMille = static_cast<int>(fBar * 1000.0);
+    if (nPerMille == m_nShownPerMille) {
+        return;
+    }
+    m_nShownPerMille = nPerMille;
+    m_progress.ShowFraction(fBar);
 }
 
 void CDialogConversionHost::ShowPercentage() {

@@ -39,6 +39,8 @@ public:
     void SetBusyPointer(bool bBusy) override;
     void Sleep(int nMilliseconds) override;
     void OnFileDone(const FileResult& result) override;
+    // The bar advances within the file being converted too: see the definition.
+    void OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) override;
 
 private:
     IListBox& m_listFiles;
@@ -47,6 +49,11 @@ private:
     IWaitPointer& m_waitPointer;
     IPause& m_pause;
     ReportAccess m_report;
+    // The files of the run (the bar's range) and the steps taken so far, one per file begun.
+    int m_nFiles = 0;
+    int m_nSteps = 0;
+    // The thousandths of the bar last filled within a file; -1 after a change of position.
+    int m_nShownPerMille = -1;
 };
 
 } // namespace orvane

@@ -55,4 +55,8 @@ void CMarshallingHost::OnFileDone(const FileResult& result) {
     m_runner.Invoke([&] { m_host.OnFileDone(result); });
 }
 
+void CMarshallingHost::OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) {
+    m_runner.Invoke([&] { m_host.OnFileProgress(nBytesRead, nBytesTotal); });
+}
+
 } // namespace orvane

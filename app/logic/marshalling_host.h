@@ -27,6 +27,7 @@ public:
     void SetBusyPointer(bool bBusy) override;
     void Sleep(int nMilliseconds) override;
     void OnFileDone(const FileResult& result) override;
+    void OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) override;
 
 private:
     IConversionHost& m_host;

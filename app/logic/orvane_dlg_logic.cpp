@@ -256,7 +256,7 @@ void COrvaneDlgLogic::OnSaveReport() {
                                       ? std::string()
                                       : FolderPart(m_lastReport.Files().front().strSource);
     request.strDefaultPath = strFolder + texts::kReportFileName;
-    const std::optional<std::string> strPath = m_services.pSaveFileDialog->GetSaveFileName(request);
+    const std::optional<std::string> strPath = m_services.pSaveFileDialog->GetSavePath(request);
     if (!strPath) {
         return;
     }

@@ -65,7 +65,7 @@ struct SaveFileRequest {
 class ISaveFileDialog {
 public:
     virtual ~ISaveFileDialog() = default;
-    virtual std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) = 0;
+    virtual std::optional<std::string> GetSavePath(const SaveFileRequest& request) = 0;
 };
 
 // The mouse pointer over the whole program.

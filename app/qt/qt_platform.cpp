@@ -71,7 +71,7 @@ MessageChoice CQtMessageBoxes::ShowWithDetails(const std::string& strText,
     return pBox->clickedButton() == pSave ? MessageChoice::SaveReport : MessageChoice::Ok;
 }
 
-std::optional<std::string> CQtSaveFileDialog::GetSaveFileName(const SaveFileRequest& request) {
+std::optional<std::string> CQtSaveFileDialog::GetSavePath(const SaveFileRequest& request) {
     QStringList filters;
     for (const FileFilter& filter : request.filters) {
         filters.append(QString::fromStdString(filter.strText));

@@ -41,7 +41,7 @@ QAbstractButton* AddReport(QMessageBox& box, const std::string& strDetails);
 class CQtSaveFileDialog : public ISaveFileDialog {
 public:
     void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
-    std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) override;
+    std::optional<std::string> GetSavePath(const SaveFileRequest& request) override;
 
 private:
     QWidget* m_pOwner = nullptr;

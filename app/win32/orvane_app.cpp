@@ -21,11 +21,13 @@ COrvaneApp::COrvaneApp(HINSTANCE hInstance)
     : m_hInstance(hInstance), m_preferences(kPreferencesFile) {}
 
 bool COrvaneApp::InitInstance() {
-    const DlgServices services{m_messageBoxes, m_openFileDialog, m_waitPointer,
-                               m_pause,        m_preferences,    ProgramFolder()};
+    const DlgServices services{m_messageBoxes, m_openFileDialog, m_waitPointer,     m_pause,
+                               m_preferences,  ProgramFolder(),  &m_saveFileDialog, &m_background};
     COrvaneDlg dlg(m_hInstance, services, [this](HWND hDlg) {
         m_messageBoxes.SetOwner(hDlg);
         m_openFileDialog.SetOwner(hDlg);
+        m_saveFileDialog.SetOwner(hDlg);
+        m_background.SetOwner(hDlg);
     });
     dlg.DoModal();
     return false;

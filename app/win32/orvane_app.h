@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/win32/background_runner.h"
 #include "app/win32/win32_platform.h"
 
 #include <windows.h>
@@ -19,6 +20,8 @@ private:
     HINSTANCE m_hInstance;
     CWin32MessageBoxes m_messageBoxes;
     CWin32OpenFileDialog m_openFileDialog;
+    CWin32SaveFileDialog m_saveFileDialog;
+    CWin32BackgroundRunner m_background;
     CWin32WaitPointer m_waitPointer;
     CWin32Pause m_pause;
     CWin32PrivateProfile m_preferences;

@@ -4,9 +4,11 @@
 #include "app/win32/resource.h"
 #include "app/win32/simple_dialog.h"
 #include "app/win32/splash.h"
+#include "app/win32/win32_platform.h"
 #include "controls/cis_bitmap.h"
 #include "controls/win32/device_context.h"
 
+#include <shellapi.h>
 #include <string>
 
 namespace orvane {
@@ -18,6 +20,8 @@ namespace {
 constexpr int kLogoX = 25;
 constexpr int kLogoY = 385;
 constexpr COLORREF kLogoKey = Rgb(236, 233, 216);
+// The report link's colour, the usual one of links.
+constexpr COLORREF kLinkColour = RGB(0, 0, 238);
 
 } // namespace
 
@@ -43,10 +47,23 @@ INT_PTR CALLBACK COrvaneDlg::DialogProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPA
     return pDlg != nullptr ? pDlg->OnMessage(nMsg, wParam, lParam) : FALSE;
 }
 
-INT_PTR COrvaneDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM /*lParam*/) {
+INT_PTR COrvaneDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
     switch (nMsg) {
     case WM_INITDIALOG:
         return OnInitDialog();
+    case kDisclaimerClosed:
+        // The user starts with the files, also after the disclaimer had the focus.
+        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL,
+                       reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, IDC_SELECT_FILES)), TRUE);
+        return TRUE;
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
+            ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORSTATIC:
+        return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
     case WM_SYSCOMMAND:
@@ -81,9 +98,16 @@ BOOL COrvaneDlg::OnInitDialog() {
     m_pComboDataFile = std::make_unique<CWin32ComboBox>(::GetDlgItem(m_hWnd, IDC_DATA_FILE));
     m_pCheckKeepManufacturer =
         std::make_unique<CWin32CheckBox>(::GetDlgItem(m_hWnd, IDC_KEEP_MANUFACTURER));
+    m_pReportLink = std::make_unique<CWin32ReportLink>(::GetDlgItem(m_hWnd, IDC_REPORT_LINK));
     m_pLogic = std::make_unique<COrvaneDlgLogic>(
-        DlgControls{*m_pListFiles, *m_pComboDataFile, *m_pCheckKeepManufacturer, m_progressBar},
-        m_services, [this] { StartDisclaimerThread(m_hInstance, m_hWnd); });
+        DlgControls{*m_pListFiles, *m_pComboDataFile, *m_pCheckKeepManufacturer, m_progressBar,
+                    m_pReportLink.get()},
+        m_services, [this] {
+            StartDisclaimerThread(m_hInstance, m_hWnd, [hDlg = m_hWnd] {
+                ::PostMessageW(hDlg, kDisclaimerClosed, 0, 0);
+            });
+        });
+    HookControls();
     // The template sits at (0, 0) without a centring style: the dialog opens in the middle of
     // the screen, before the disclaimer looks where it is.
     CentreOnOwner(m_hWnd);
@@ -97,8 +121,14 @@ bool COrvaneDlg::OnCommand(int nId, int nCode) {
         m_pLogic->OnSelectFiles();
         return true;
     case IDC_CONVERT:
-        m_pLogic->OnConvert();
+        Convert();
         return true;
+    case IDC_REPORT_LINK:
+        if (nCode == STN_CLICKED) {
+            m_pLogic->OnShowReport();
+            return true;
+        }
+        return false;
     case IDC_RESET:
         m_pLogic->OnReset();
         return true;
@@ -120,6 +150,62 @@ bool COrvaneDlg::OnCommand(int nId, int nCode) {
     default:
         return false;
     }
+}
+
+// The keys and drops that the dialog manager would not pass on: Delete and files dropped on the
+// list, and Enter in the data-file box's edit field, which would otherwise press the default
+// button (Close) and end the program.
+void COrvaneDlg::HookControls() {
+    HWND hList = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
+    ::DragAcceptFiles(hList, TRUE);
+    m_pListHook = std::make_unique<CWindowHook>(
+        hList, [this, onDelete = KeyHandler(VK_DELETE, [this] { m_pLogic->OnDeleteSelected(); })](
+                   UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            if (nMsg == WM_DROPFILES) {
+                m_pLogic->OnDropFiles(DroppedPaths(reinterpret_cast<HDROP>(wParam)));
+                result = 0;
+                return true;
+            }
+            return onDelete(nMsg, wParam, lParam, result);
+        });
+
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    if (::GetComboBoxInfo(::GetDlgItem(m_hWnd, IDC_DATA_FILE), &combo) &&
+        combo.hwndItem != nullptr) {
+        m_pDataFileEditHook = std::make_unique<CWindowHook>(
+            combo.hwndItem, KeyHandler(VK_RETURN, [this] { m_pLogic->OnDataFileEntered(); }));
+    }
+}
+
+// While the run goes on, on a thread of its own, the dialog keeps painting; the wait pointer
+// shows over it.
+void COrvaneDlg::Convert() {
+    m_bConverting = true;
+    m_pLogic->OnConvert();
+    m_bConverting = false;
+}
+
+bool COrvaneDlg::OnSetCursor(HWND hUnder) {
+    if (m_bConverting) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return true;
+    }
+    if (hUnder == ::GetDlgItem(m_hWnd, IDC_REPORT_LINK)) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return true;
+    }
+    return false;
+}
+
+// The report link in the colour of links, on the dialog's face.
+INT_PTR COrvaneDlg::OnCtlColorStatic(HDC hdc, HWND hStatic) {
+    if (hStatic != ::GetDlgItem(m_hWnd, IDC_REPORT_LINK)) {
+        return FALSE;
+    }
+    ::SetTextColor(hdc, kLinkColour);
+    ::SetBkMode(hdc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(::GetSysColorBrush(COLOR_BTNFACE));
 }
 
 // Every command from 16 to 31 opens the About box: the system keeps the low four bits of a

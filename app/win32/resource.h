@@ -8,6 +8,7 @@
 #define IDR_MAINFRAME 128
 #define IDB_LOGO 131
 #define IDD_DISCLAIMER 132
+#define IDD_MESSAGE_DETAILS 140
 
 #define IDC_SELECT_FILES 1000
 #define IDC_FILE_LIST 1001
@@ -19,6 +20,14 @@
 #define IDC_CONTACT 1008
 #define IDC_DATA_FILE 1008
 #define IDC_KEEP_MANUFACTURER 1009
+#define IDC_REPORT_LINK 1010
+#define IDC_ACKNOWLEDGE 1011
+
+#define IDC_MESSAGE_ICON 1020
+#define IDC_MESSAGE_TEXT 1021
+#define IDC_SAVE_REPORT 1022
+#define IDC_DETAILS_TOGGLE 1023
+#define IDC_DETAILS 1024
 
 // The About item of the system menu; the system keeps the low four bits of a command for itself.
 #define IDM_ABOUTBOX 0x0010

@@ -27,6 +27,15 @@ INT_PTR CALLBACK SimpleDialogProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM lP
     return FALSE;
 }
 
+// The work area of the screen the dialog is on; the whole screen where the system names no
+// work area (an X server without a window manager, under Wine).
+RECT WorkAreaOf(HWND hDlg) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(hDlg, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return ::IsRectEmpty(&monitor.rcWork) ? monitor.rcMonitor : monitor.rcWork;
+}
+
 } // namespace
 
 void CentreOnOwner(HWND hDlg) {
@@ -35,20 +44,20 @@ void CentreOnOwner(HWND hDlg) {
     if (hOwner != nullptr && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner)) {
         ::GetWindowRect(hOwner, &rcArea);
     } else {
-        // The work area of the screen the dialog is on; the whole screen where the system
-        // names no work area (an X server without a window manager, under Wine).
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        ::GetMonitorInfoW(::MonitorFromWindow(hDlg, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        rcArea = ::IsRectEmpty(&monitor.rcWork) ? monitor.rcMonitor : monitor.rcWork;
+        rcArea = WorkAreaOf(hDlg);
     }
     RECT rcDlg{};
     ::GetWindowRect(hDlg, &rcDlg);
     const int cx = rcDlg.right - rcDlg.left;
     const int cy = rcDlg.bottom - rcDlg.top;
-    const int x = rcArea.left + (rcArea.right - rcArea.left - cx) / 2;
-    // Never above the top: the title bar must stay reachable.
-    const int y = std::max(rcArea.top, rcArea.top + (rcArea.bottom - rcArea.top - cy) / 2);
+    int x = rcArea.left + (rcArea.right - rcArea.left - cx) / 2;
+    int y = rcArea.top + (rcArea.bottom - rcArea.top - cy) / 2;
+    // Inside the work area where it fits, so that a dialog taller than its owner keeps its
+    // buttons on the screen; never above the top, so that the title bar stays reachable.
+    const RECT rcWork = WorkAreaOf(hDlg);
+    x = std::max(static_cast<int>(rcWork.left), std::min(x, static_cast<int>(rcWork.right) - cx));
+    y = std::min(y, static_cast<int>(rcWork.bottom) - cy);
+    y = std::max(y, static_cast<int>(rcWork.top));
     ::SetWindowPos(hDlg, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -46,6 +46,23 @@ void CWin32ListBox::ResetContent() {
     ::SendMessageW(m_hList, LB_RESETCONTENT, 0, 0);
 }
 
+std::vector<int> CWin32ListBox::GetSelectedIndices() const {
+    const auto nStyle = static_cast<DWORD>(::GetWindowLongPtrW(m_hList, GWL_STYLE));
+    if ((nStyle & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) == 0) {
+        const auto nSelected = static_cast<int>(::SendMessageW(m_hList, LB_GETCURSEL, 0, 0));
+        return nSelected == LB_ERR ? std::vector<int>() : std::vector<int>{nSelected};
+    }
+    const auto nCount = static_cast<int>(::SendMessageW(m_hList, LB_GETSELCOUNT, 0, 0));
+    if (nCount <= 0) {
+        return {};
+    }
+    std::vector<int> selected(static_cast<std::size_t>(nCount));
+    const auto nGot = static_cast<int>(::SendMessageW(m_hList, LB_GETSELITEMS, selected.size(),
+                                                      reinterpret_cast<LPARAM>(selected.data())));
+    selected.resize(nGot < 0 ? 0 : static_cast<std::size_t>(nGot));
+    return selected;
+}
+
 void CWin32ComboBox::AddString(const std::string& strText) {
     const std::wstring text = WidenUtf8(strText);
     ::SendMessageW(m_hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -71,12 +88,54 @@ void CWin32CheckBox::SetCheck(bool bChecked) {
     ::SendMessageW(m_hCheck, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void CWin32ReportLink::SetText(const std::string& strText) {
+    ::SetWindowTextW(m_hStatic, WidenUtf8(strText).c_str());
+    ::ShowWindow(m_hStatic, strText.empty() ? SW_HIDE : SW_SHOW);
+}
+
 std::string WindowTextOf(HWND hWnd) {
     const int nLength = ::GetWindowTextLengthW(hWnd);
     std::wstring text(static_cast<std::size_t>(nLength) + 1, L'\0');
     const int nCopied = ::GetWindowTextW(hWnd, text.data(), nLength + 1);
     text.resize(static_cast<std::size_t>(nCopied));
     return NarrowToUtf8(text);
+}
+
+int GrowToFitText(HWND hStatic) {
+    RECT rcText{};
+    ::GetWindowRect(hStatic, &rcText);
+    ::MapWindowPoints(nullptr, ::GetParent(hStatic), reinterpret_cast<POINT*>(&rcText), 2);
+    const int nWidth = rcText.right - rcText.left;
+    const int nHeight = rcText.bottom - rcText.top;
+    const auto nLength = static_cast<std::size_t>(::GetWindowTextLengthW(hStatic));
+    std::wstring text(nLength + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(hStatic, text.data(), static_cast<int>(text.size()))));
+
+    RECT rcNeeded{0, 0, nWidth, 0};
+    HDC hdc = ::GetDC(hStatic);
+    const HGDIOBJ hOldFont =
+        ::SelectObject(hdc, reinterpret_cast<HFONT>(::SendMessageW(hStatic, WM_GETFONT, 0, 0)));
+    ::DrawTextW(hdc, text.c_str(), -1, &rcNeeded, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(hdc, hOldFont);
+    ::ReleaseDC(hStatic, hdc);
+    if (rcNeeded.bottom <= nHeight) {
+        return 0;
+    }
+    ::SetWindowPos(hStatic, nullptr, 0, 0, nWidth, rcNeeded.bottom,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return rcNeeded.bottom - nHeight;
+}
+
+std::wstring WidenWithCrLf(const std::string& strText) {
+    std::wstring result;
+    for (const wchar_t c : WidenUtf8(strText)) {
+        if (c == L'\n') {
+            result += L'\r';
+        }
+        result += c;
+    }
+    return result;
 }
 
 } // namespace orvane

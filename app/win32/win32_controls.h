@@ -2,6 +2,7 @@
 
 #include "app/logic/dialog_controls.h"
 
+#include <string>
 #include <windows.h>
 
 namespace orvane {
@@ -18,6 +19,8 @@ public:
     void AddString(const std::string& strText) override;
     void DeleteString(int nIndex) override;
     void ResetContent() override;
+    // The selected entry of a single-selection list, or those of a multiple-selection one.
+    std::vector<int> GetSelectedIndices() const override;
 
 private:
     HWND m_hList;
@@ -45,7 +48,25 @@ private:
     HWND m_hCheck;
 };
 
+// The report link: a static text (with SS_NOTIFY, so that it tells of clicks) that shows while
+// it has a text.
+class CWin32ReportLink : public IReportLink {
+public:
+    explicit CWin32ReportLink(HWND hStatic) : m_hStatic(hStatic) {}
+    void SetText(const std::string& strText) override;
+
+private:
+    HWND m_hStatic;
+};
+
 // The text of a window, in UTF-8.
 std::string WindowTextOf(HWND hWnd);
+
+// Makes a static text control as tall as its text needs at its width, in its font, where it is
+// lower; returns by how much it grew (0 if it did not).
+int GrowToFitText(HWND hStatic);
+
+// A UTF-8 text for an edit control, which ends lines at "\r\n" only.
+std::wstring WidenWithCrLf(const std::string& strText);
 
 } // namespace orvane

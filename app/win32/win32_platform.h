@@ -14,6 +14,18 @@ class CWin32MessageBoxes : public IMessageBoxes {
 public:
     void SetOwner(HWND hOwner) { m_hOwner = hOwner; }
     void Show(const std::string& strText, const std::string& strCaption, MessageIcon icon) override;
+    MessageChoice ShowWithDetails(const std::string& strText, const std::string& strCaption,
+                                  MessageIcon icon, const std::string& strDetails) override;
+
+private:
+    HWND m_hOwner = nullptr;
+};
+
+// The common save-file dialog (GetSaveFileNameW), Explorer style; asks before replacing a file.
+class CWin32SaveFileDialog : public ISaveFileDialog {
+public:
+    void SetOwner(HWND hOwner) { m_hOwner = hOwner; }
+    std::optional<std::string> GetSavePath(const SaveFileRequest& request) override;
 
 private:
     HWND m_hOwner = nullptr;
@@ -55,5 +67,8 @@ private:
 // or, for several files, the folder followed by the file names, each ended by a NUL, the whole
 // ended by a second NUL.
 std::vector<std::wstring> ChosenPaths(const std::wstring& result);
+
+// The paths of the files dropped with a WM_DROPFILES message, which this releases.
+std::vector<std::string> DroppedPaths(HDROP hDrop);
 
 } // namespace orvane

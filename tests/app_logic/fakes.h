@@ -99,6 +99,10 @@ public:
         ++nRepaints;
         nPos = 0;
     }
+    void ShowFraction(double fFraction) override {
+        Check();
+        fractions.push_back(fFraction);
+    }
 
     int nLower = 0;
     int nUpper = 100;
@@ -106,6 +110,7 @@ public:
     int nPos = 0;
     bool bShowPercentage = false;
     int nRepaints = 0;
+    std::vector<double> fractions; // every fill within a file, in order
 };
 
 struct ShownMessage {
@@ -157,7 +162,7 @@ public:
 // Answers the save-file dialog with a set path (or nothing for Cancel) and records the request.
 class CScriptedSaveFileDialog : public ISaveFileDialog {
 public:
-    std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) override {
+    std::optional<std::string> GetSavePath(const SaveFileRequest& request) override {
         requests.push_back(request);
         return answer;
     }

@@ -236,6 +236,29 @@ INSTANTIATE_TEST_SUITE_P(GradientBar, GradientBarPercentage,
                          ::testing::Values(PercentCase{1, 8, "13%"}, PercentCase{1, 3, "33%"},
                                            PercentCase{2, 3, "67%"}, PercentCase{3, 3, "100%"}));
 
+// A fill within a step paints as a position of the same fill does, percentage included, even
+// where the run's own position is out of range (a run over one file); the run's next step
+// ends it, and the picture stays.
+TEST_F(GradientBar, FractionWithinAStepPaintsLikeAPositionOfTheSameFill) {
+    auto pBar = MakeBar(510);
+    pBar->SetRange(1, 1);
+    pBar->SetStep(1);
+    pBar->StepIt();
+    pBar->m_bShowPercentage = true;
+    pBar->ShowFraction(0.25);
+    pBar->OnPaint();
+    const QImage quarter = Painted(510, 1, 4, true);
+    EXPECT_EQ(pBar->Screen(), quarter);
+
+    pBar->StepIt();
+    pBar->OnPaint();
+    EXPECT_EQ(pBar->Screen(), quarter);
+    pBar->SetRange(0, 4);
+    pBar->SetPos(2);
+    pBar->OnPaint();
+    EXPECT_EQ(pBar->Screen(), Painted(510, 2, 4, true));
+}
+
 TEST_F(GradientBar, TellsTheControlUnderneathOnlyTheLow16BitsOfTheRange) {
     auto pBar = MakeBar(100);
     pBar->SetRange(-1, 0x11170);
