@@ -51,6 +51,10 @@ protected:
     }
 
     std::size_t Find(const std::string& text) const { return m_out.str().find(text); }
+    // A file of the temporary folder as the program prints it, with the system's separators.
+    std::string Printed(const std::string& name) const {
+        return std::filesystem::path(m_dir.File(name)).make_preferred().string();
+    }
 
     TempDir m_dir;
     std::string m_table = m_dir.Write("bin/DATA.txt", kData);
@@ -71,10 +75,10 @@ TEST_F(CliShapesTest, RecursiveConvertsEverySifFileUnderTheFoldersInSortedOrder)
 
     EXPECT_EQ(Run({"--recursive", m_dir.File("jobs"), m_dir.File("more")}), kExitOk) << m_err.str();
     // Byte order: upper-case letters before lower-case ones; the given folders in turn.
-    const std::size_t z = Find(m_dir.File("jobs/Z.sif") + " -> ");
-    const std::size_t b = Find(m_dir.File("jobs/b.SIF") + " -> ");
-    const std::size_t c = Find(m_dir.File("jobs/sub/c.Sif") + " -> ");
-    const std::size_t d = Find(m_dir.File("more/d.sif") + " -> ");
+    const std::size_t z = Find(Printed("jobs/Z.sif") + " -> ");
+    const std::size_t b = Find(Printed("jobs/b.SIF") + " -> ");
+    const std::size_t c = Find(Printed("jobs/sub/c.Sif") + " -> ");
+    const std::size_t d = Find(Printed("more/d.sif") + " -> ");
     ASSERT_NE(d, std::string::npos) << m_out.str();
     EXPECT_TRUE(z < b && b < c && c < d) << m_out.str();
     EXPECT_NE(Find("4 of 4 file(s) converted"), std::string::npos) << m_out.str();
@@ -96,9 +100,9 @@ TEST_F(CliShapesTest, DryRunWritesNothingButTheReport) {
     const auto before = Files();
     EXPECT_EQ(Run({"--dry-run", "--recursive", m_dir.File("jobs")}), kExitOk) << m_err.str();
     EXPECT_EQ(Files(), before);
-    EXPECT_NE(Find(m_dir.File("jobs/A(Converted).SIF") +
-                   " (not written): 2 records, 1 would be converted"),
-              std::string::npos)
+    EXPECT_NE(
+        Find(Printed("jobs/A(Converted).SIF") + " (not written): 2 records, 1 would be converted"),
+        std::string::npos)
         << m_out.str();
     EXPECT_NE(Find("nothing was written"), std::string::npos);
 
