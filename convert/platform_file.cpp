@@ -43,6 +43,30 @@ void CPlatformFile::Opened(NativeHandle handle, std::string path, std::uint64_t 
     m_nSize = nSize;
 }
 
+bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf,
+                                     ITempFileObserver* pObserver) {
+    Abandon();
+    for (int attempt = 0;; ++attempt) {
+        const std::string temp = TempPathBeside(path);
+        m_strPath = temp;
+        // The observer hears of the name before the file exists, so that an interruption in
+        // between cannot leave it behind.
+        if (pObserver != nullptr) {
+            pObserver->TempFileCreated(temp);
+        }
+        const Created created = CreateNew(temp, pPermissionsOf);
+        if (created == Created::Yes) {
+            return true;
+        }
+        if (pObserver != nullptr) {
+            pObserver->TempFileGone(temp);
+        }
+        if (created == Created::Failed || attempt == 100) {
+            return false;
+        }
+    }
+}
+
 namespace {
 
 constexpr std::string_view kTempPrefix = ".orvane-";

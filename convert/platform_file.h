@@ -93,6 +93,11 @@ private:
     static constexpr NativeHandle kNoHandle = -1;
 
     bool Failed(std::string reason, bool bNotFound = false);
+    // Creates the file temp, which must not exist yet, open for writing, with no permission
+    // that pPermissionsOf's file lacks (where the system has such permissions). On failure
+    // LastError() says why; NameTaken when a file of that name exists.
+    enum class Created { Yes, NameTaken, Failed };
+    Created CreateNew(const std::string& temp, const CPlatformFile* pPermissionsOf);
     void Opened(NativeHandle handle, std::string path, std::uint64_t nSize);
 
     NativeHandle m_handle = kNoHandle;

@@ -134,53 +134,37 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
     return true;
 }
 
-bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf,
-                                     ITempFileObserver* pObserver) {
-    Abandon();
-    for (int attempt = 0;; ++attempt) {
-        const std::string temp = TempPathBeside(path);
-        m_strPath = temp;
-        if (pObserver != nullptr) {
-            pObserver->TempFileCreated(temp);
-        }
-        // A new file, never one that is there already nor one a symbolic link points to. The
-        // system gives it the permissions of a new file (the process's umask applied).
-        const int fd =
-            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            const int error = errno;
-            if (pObserver != nullptr) {
-                pObserver->TempFileGone(temp);
-            }
-            if (error == EEXIST && attempt < 100) {
-                continue;
-            }
-            return Failed(SystemReason(error));
-        }
-        // The lock tells RemoveStaleTempFiles that the file is being written.
-        ::flock(fd, LOCK_EX | LOCK_NB);
-        // The copy gets no right that the source lacks; most often it has them already, and
-        // a batch of many small files is spared a call per file.
-        struct stat created {};
-        struct stat like {};
-        const auto narrowed = [&] {
-            const mode_t mode = created.st_mode & like.st_mode & 0777;
-            return mode == (created.st_mode & 07777) || ::fchmod(fd, mode) == 0;
-        };
-        if (pPermissionsOf != nullptr && pPermissionsOf->IsOpen() &&
-            (::fstat(fd, &created) != 0 ||
-             ::fstat(Descriptor(pPermissionsOf->m_handle), &like) != 0 || !narrowed())) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            if (pObserver != nullptr) {
-                pObserver->TempFileGone(temp);
-            }
-            return Failed(SystemReason(error));
-        }
-        Opened(fd, temp, 0);
-        return true;
+CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
+                                                const CPlatformFile* pPermissionsOf) {
+    // A new file, never one that is there already nor one a symbolic link points to. The
+    // system gives it the permissions of a new file (the process's umask applied).
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        Failed(SystemReason(error));
+        return error == EEXIST ? Created::NameTaken : Created::Failed;
     }
+    // The lock tells RemoveStaleTempFiles that the file is being written.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    // The copy gets no right that the source lacks; most often it has them already, and
+    // a batch of many small files is spared a call per file.
+    struct stat created {};
+    struct stat like {};
+    const auto narrowed = [&] {
+        const mode_t mode = created.st_mode & like.st_mode & 0777;
+        return mode == (created.st_mode & 07777) || ::fchmod(fd, mode) == 0;
+    };
+    if (pPermissionsOf != nullptr && pPermissionsOf->IsOpen() &&
+        (::fstat(fd, &created) != 0 || ::fstat(Descriptor(pPermissionsOf->m_handle), &like) != 0 ||
+         !narrowed())) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Failed(SystemReason(error));
+        return Created::Failed;
+    }
+    Opened(fd, temp, 0);
+    return Created::Yes;
 }
 
 std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {

@@ -71,31 +71,18 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
     return true;
 }
 
-bool CPlatformFile::CreateTempBeside(const std::string& path,
-                                     const CPlatformFile* /*pPermissionsOf*/,
-                                     ITempFileObserver* pObserver) {
+CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
+                                                const CPlatformFile* /*pPermissionsOf*/) {
     // A new file takes the permissions of its folder, as the copy would anyway.
-    Abandon();
-    for (int attempt = 0;; ++attempt) {
-        const std::string temp = TempPathBeside(path);
-        m_strPath = temp;
-        if (pObserver != nullptr) {
-            pObserver->TempFileCreated(temp);
-        }
-        const HANDLE handle = ::CreateFileW(WidenUtf8(temp).c_str(), GENERIC_WRITE, 0, nullptr,
-                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            Opened(reinterpret_cast<std::intptr_t>(handle), temp, 0);
-            return true;
-        }
+    const HANDLE handle = ::CreateFileW(WidenUtf8(temp).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
-        if (pObserver != nullptr) {
-            pObserver->TempFileGone(temp);
-        }
-        if (error != ERROR_FILE_EXISTS || attempt == 100) {
-            return Failed(ReasonFor(error));
-        }
+        Failed(ReasonFor(error));
+        return error == ERROR_FILE_EXISTS ? Created::NameTaken : Created::Failed;
     }
+    Opened(reinterpret_cast<std::intptr_t>(handle), temp, 0);
+    return Created::Yes;
 }
 
 std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {
