@@ -1,13 +1,21 @@
-# Installation on Linux and the Debian package. The programs look for DATA.txt beside their own
-# executable, so both live with it in lib/orvane/; bin/ holds links to them (the programs find
-# their real folder through /proc/self/exe, which names the link's target).
-include(GNUInstallDirs)
-
-set(ORVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/orvane)
+# Installation. The programs look for DATA.txt beside their own executable. On Windows they
+# and the table go into the install folder itself, which scripts/package-windows.sh packs into
+# the zip and the installer. On Linux they live with the table in lib/orvane/ and bin/ holds
+# links to them (the programs find their real folder through /proc/self/exe, which names the
+# link's target); CPack makes the Debian package.
 set(ORVANE_PROGRAMS orvane-convert)
 if(ORVANE_BUILD_GUI)
     list(APPEND ORVANE_PROGRAMS Orvane)
 endif()
+
+if(WIN32)
+    install(TARGETS ${ORVANE_PROGRAMS} RUNTIME DESTINATION .)
+    install(FILES examples/DATA.txt DESTINATION .)
+    return()
+endif()
+
+include(GNUInstallDirs)
+set(ORVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/orvane)
 
 install(TARGETS ${ORVANE_PROGRAMS} RUNTIME DESTINATION ${ORVANE_PROGRAM_DIR})
 install(FILES examples/DATA.txt DESTINATION ${ORVANE_PROGRAM_DIR}

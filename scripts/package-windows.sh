@@ -2,9 +2,8 @@
 # Makes the Windows packages of Orvane from the Windows cross build, in build-windows/package/:
 #   Orvane-<version>-win64.zip         portable: unpack anywhere and run
 #   Orvane-<version>-win64-setup.exe   NSIS installer: 64-bit, Unicode, for all users
-# They hold what the build installs (every program of the product has an install rule: today
-# orvane-convert.exe, Orvane.exe once the dialog is built), DATA.txt beside the programs and a
-# short README. Both are then tested under Wine (tests/package/windows_package_test.sh).
+# They hold what the build installs (Orvane.exe and orvane-convert.exe, each with an install
+# rule), DATA.txt beside the programs and a short README. Both are then tested under Wine (tests/package/windows_package_test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

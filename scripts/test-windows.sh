@@ -54,4 +54,8 @@ for script in tests/windows/*.sh; do
         status=1
     fi
 done
+
+# The zip and the installer, installed and uninstalled silently under Wine.
+echo "Windows packages"
+scripts/package-windows.sh || status=1
 exit $status
