@@ -13,6 +13,7 @@
 #      DISPLAY           an Xvfb screen (1280x1024, 24 bits) that the whole run shares
 #    A script passes with exit status 0; it too is retried once. CTest tests labelled "window"
 #    run in step 1 instead (give them RUN_SERIAL).
+# 3. The zip and the installer (scripts/package-windows.sh), installed and uninstalled silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
