@@ -183,8 +183,9 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
         FinishRecord(source, writer, table, *pPending, counts);
     }
     writer.Flush();
+    // The whole text was read (the reader may since have gone back to write a record).
     if (m_onProgress) {
-        m_onProgress(source.BytesRead(), source.Size());
+        m_onProgress(source.Size(), source.Size());
     }
     return counts;
 }

@@ -50,7 +50,19 @@ void CDialogConversionHost::StepIt() {
 // boundary. The fill goes in thousandths of the bar, so a large file repaints it at most a
 // thousand times.
 void CDialogConversionHost::OnFileProgress(std::uint64_t nBytesRead, std::uint64_t nBytesTotal) {
-    if (nBytesRead == 0 || nBytesRead >= nBytesTotal || m_nFiles <= 0 || m_nSteps <= 0) {
+    if (m_nFiles <= 0 || m_nSteps <= 0) {
+        return;
+    }
+    if (nBytesRead >= nBytesTotal) {
+        // A file whose reading the bar showed ends with the files done so far, so that the
+        // last one leaves it full, as the run's own steps do.
+        if (m_nShownPerMille >= 0) {
+            m_progress.ShowFraction(
+                std::min(1.0, static_cast<double>(m_nSteps) / static_cast<double>(m_nFiles)));
+        }
+        return;
+    }
+    if (nBytesRead == 0) {
         return;
     }
     const double fFile = static_cast<double>(nBytesRead) / static_cast<double>(nBytesTotal);

@@ -63,10 +63,14 @@ TEST(ProgressWithinFileTest, BoundariesAndTinyAdvancesLeaveTheBarAlone) {
     fakes.host.OnFileProgress(5001, 10000); // the same thousandth of the bar
     fakes.host.OnFileProgress(5040, 10000);
     EXPECT_EQ(fakes.progress.fractions, (std::vector<double>{0.25, 0.252}));
+
+    // The end of a file whose reading was shown: the file counts as done.
+    fakes.host.OnFileProgress(10000, 10000);
+    EXPECT_EQ(fakes.progress.fractions.back(), 0.5);
 }
 
 // A file of several megabytes, converted through the dialog: the bar fills step by step within
-// it, never backwards, and the run's range and messages stay as they are.
+// it, never backwards, ends full, and the run's range and messages stay as they are.
 class LargeFileProgressTest : public DialogTest {};
 
 TEST_F(LargeFileProgressTest, LargeFileFillsTheBarWhileItConverts) {
@@ -84,7 +88,7 @@ TEST_F(LargeFileProgressTest, LargeFileFillsTheBarWhileItConverts) {
     ASSERT_GE(fractions.size(), 3u);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     EXPECT_GT(fractions.front(), 0.0);
-    EXPECT_LT(fractions.back(), 1.0);
+    EXPECT_EQ(fractions.back(), 1.0) << "the run's last file leaves the bar full";
     EXPECT_EQ(m_progress.nUpper, 1);
     ASSERT_EQ(m_messageBoxes.shown.size(), 1u);
     EXPECT_EQ(m_messageBoxes.shown[0].strText, "Files Converted");
