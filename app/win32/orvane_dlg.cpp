@@ -1,5 +1,6 @@
 #include "app/win32/orvane_dlg.h"
 
+#include "app/logic/texts.h"
 #include "app/win32/about_dlg.h"
 #include "app/win32/resource.h"
 #include "app/win32/simple_dialog.h"
@@ -7,6 +8,7 @@
 #include "app/win32/win32_platform.h"
 #include "controls/cis_bitmap.h"
 #include "controls/win32/device_context.h"
+#include "convert/wide_string_win32.h"
 
 #include <shellapi.h>
 #include <string>
@@ -82,11 +84,14 @@ BOOL COrvaneDlg::OnInitDialog() {
     if (m_onCreated) {
         m_onCreated(m_hWnd);
     }
-    // "&About Orvane..." at the end of the system menu.
+    // "&About Orvane..." at the end of the system menu, and before it the choice of reading
+    // catalog-code-first files by their items (on Linux in the context menu).
     if (HMENU hSysMenu = ::GetSystemMenu(m_hWnd, FALSE); hSysMenu != nullptr) {
+        ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuW(hSysMenu, MF_STRING | MF_UNCHECKED, IDM_MCFIRST,
+                      WidenUtf8(texts::kMcFirstItem).c_str());
         wchar_t szAbout[64] = {};
         if (::LoadStringW(m_hInstance, IDS_ABOUTBOX, szAbout, 64) > 0) {
-            ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
             ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, szAbout);
         }
     }
@@ -211,6 +216,12 @@ INT_PTR COrvaneDlg::OnCtlColorStatic(HDC hdc, HWND hStatic) {
 // Every command from 16 to 31 opens the About box: the system keeps the low four bits of a
 // system command for itself.
 bool COrvaneDlg::OnSysCommand(UINT nId) {
+    if ((nId & 0xFFF0u) == IDM_MCFIRST) {
+        m_pLogic->m_bMcFirst = !m_pLogic->m_bMcFirst;
+        const UINT nCheck = m_pLogic->m_bMcFirst ? MF_CHECKED : MF_UNCHECKED;
+        ::CheckMenuItem(::GetSystemMenu(m_hWnd, FALSE), IDM_MCFIRST, MF_BYCOMMAND | nCheck);
+        return true;
+    }
     if ((nId & 0xFFF0u) != IDM_ABOUTBOX) {
         return false;
     }

@@ -31,3 +31,5 @@
 
 // The About item of the system menu; the system keeps the low four bits of a command for itself.
 #define IDM_ABOUTBOX 0x0010
+// Converts catalog-code-first files by their items (commands 32 to 47).
+#define IDM_MCFIRST 0x0020
