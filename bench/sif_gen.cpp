@@ -67,9 +67,9 @@ void WriteTable(std::uint64_t rows, const char* path) {
 }
 
 void WriteSource(std::uint64_t items, std::uint64_t rows, const char* path, bool bCrLf,
-                 std::uint64_t seed = 0) {
+                 std::uint64_t salt = 0) {
     CWriter out(path, bCrLf);
-    std::mt19937_64 random(items * 7919 + rows + seed);
+    std::mt19937_64 random(items * 7919 + rows + salt);
     out.Line("SF=order.sif");
     out.Line("ST=Nexavo 4.2");
     out.Line("DT=2011-03-04");

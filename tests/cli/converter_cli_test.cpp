@@ -1,4 +1,5 @@
 #include "cli/converter_cli.h"
+#include "run_cli.h"
 #include "system_failures.h"
 #include "temp_dir.h"
 
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::cli {
@@ -29,15 +31,7 @@ protected:
     }
 
     int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "orvane-convert");
-        std::vector<const char*> argv;
-        for (const auto& arg : args) {
-            argv.push_back(arg.c_str());
-        }
-        m_out.str("");
-        m_err.str("");
-        return RunConverterCli(static_cast<int>(argv.size()), argv.data(), m_out, m_err,
-                               m_environment);
+        return test::RunCli(std::move(args), m_environment, m_out, m_err);
     }
 
     TempDir m_dir;

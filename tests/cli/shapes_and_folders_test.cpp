@@ -1,6 +1,7 @@
 // The command line's work on folders (--recursive), its dry run, its table check, and how it
 // tells of catalog-code-first files and of part numbers under other keys.
 #include "cli/converter_cli.h"
+#include "run_cli.h"
 #include "temp_dir.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::cli {
@@ -27,15 +29,7 @@ protected:
     CliShapesTest() { m_environment.strExecutablePath = m_dir.File("bin/orvane-convert"); }
 
     int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "orvane-convert");
-        std::vector<const char*> argv;
-        for (const auto& arg : args) {
-            argv.push_back(arg.c_str());
-        }
-        m_out.str("");
-        m_err.str("");
-        return RunConverterCli(static_cast<int>(argv.size()), argv.data(), m_out, m_err,
-                               m_environment);
+        return test::RunCli(std::move(args), m_environment, m_out, m_err);
     }
 
     // Every file under the test's folder, relative to it, sorted.
