@@ -13,7 +13,6 @@
 #include <new>
 #include <optional>
 #include <set>
-#include <unordered_set>
 
 namespace orvane {
 
@@ -42,14 +41,10 @@ public:
     CConversionRun(IConversionHost& host, const RunOptions& options)
         : m_host(host), m_options(options), m_converter(options.bKeepManufacturer),
           m_tables(options.pTableCache != nullptr ? *options.pTableCache : m_ownTables) {
-        m_converter.SetRecordObserver([this](const RecordResult& record) {
-            if (record.bConverted) {
-                m_convertedParts.insert(record.strOldPn);
-            }
-            if (m_options.onRecord) {
-                m_options.onRecord(record);
-            }
-        });
+        // Records are told of only to a run that asks: telling costs copies of their values.
+        if (m_options.onRecord) {
+            m_converter.SetRecordObserver(m_options.onRecord);
+        }
         m_converter.SetProgressObserver([this](std::uint64_t done, std::uint64_t total) {
             m_host.OnFileProgress(done, total);
         });
@@ -150,16 +145,25 @@ private:
 
         m_host.SetBusyPointer(true);
         SifShape shape;
+        const CConversionTable* pTable = nullptr;
         try {
             const CConversionTable& table = m_tables.Load(data);
-            shape = ScanSifShape(source);
-            source.SeekToBegin();
-            m_converter.SetMcFirst(m_options.bMcFirst && shape.IsMcFirst());
-            m_convertedParts.clear();
+            pTable = &table;
+            // Converting by item needs the shape beforehand; else the conversion tells it.
+            bool bByItem = false;
+            if (m_options.bMcFirst) {
+                shape = ScanSifShape(source);
+                source.SeekToBegin();
+                bByItem = shape.IsMcFirst();
+            }
+            m_converter.SetMcFirst(bByItem);
             CTextFile nowhere;
             nowhere.OpenDiscard();
             CTextFile& target = m_options.bDryRun ? nowhere : output.Text();
             result.counts = m_converter.ConvertFile(source, target, table);
+            if (!bByItem) {
+                shape = m_converter.Shape();
+            }
             // A source that another program wrote to meanwhile gave part of one version and
             // part of another: that is no copy of either.
             if (source.ChangedSinceOpened()) {
@@ -187,7 +191,7 @@ private:
             m_written.emplace(*written, result.strSource);
         }
         ++m_summary.nFiles;
-        ReportShape(result.strSource, shape);
+        ReportShape(result.strSource, shape, *pTable);
         m_host.OnFileDone(result);
         return Next::Entry;
     }
@@ -225,7 +229,8 @@ private:
     }
 
     // Warns of what the conversion of a source may not have done as its user expects.
-    void ReportShape(const std::string& strSource, const SifShape& shape) {
+    void ReportShape(const std::string& strSource, const SifShape& shape,
+                     const CConversionTable& table) {
         if (shape.IsMcFirst() && !m_options.bMcFirst) {
             Warn({FileWarning::Kind::McFirst,
                   strSource,
@@ -236,7 +241,7 @@ private:
                                messages::kMcFirstCaption, MessageIcon::Exclamation);
         }
         for (const auto& line : shape.otherKeys) {
-            if (m_convertedParts.contains(line.strValue)) {
+            if (m_converter.PartConverted(line.strValue, table)) {
                 Warn({FileWarning::Kind::OtherKeyPart, strSource, line.nLine, line.strValue,
                       messages::OtherKeyNote(line.strKey, line.strValue)});
             }
@@ -269,7 +274,6 @@ private:
     IConversionHost& m_host;
     const RunOptions& m_options;
     CSifConverter m_converter;
-    std::unordered_set<std::string> m_convertedParts; // old part numbers, of the current file
     CTableCache m_ownTables;
     CTableCache& m_tables; // the table is read once per run, and again only when it changed
     RunSummary m_summary;

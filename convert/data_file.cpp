@@ -134,10 +134,25 @@ std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string
     for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
         const Row& row = m_slots[i];
         if (row.nTag == key.nTag && row.Column(0) == key.oldPn && row.Column(3) == oldMc) {
-            return TableMatch{row.Column(1), row.Column(2), row.Column(4)};
+            return TableMatch{row.Column(1), row.Column(2), row.Column(4), i};
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const {
+    std::vector<std::size_t> rows;
+    if (m_nSlots == 0) {
+        return rows;
+    }
+    const PartKey key = KeyOf(oldPn);
+    const std::size_t mask = m_nSlots - 1;
+    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+        if (m_slots[i].nTag == key.nTag && m_slots[i].Column(0) == oldPn) {
+            rows.push_back(i);
+        }
+    }
+    return rows;
 }
 
 void CConversionTable::Prefetch(const PartKey& key) const {

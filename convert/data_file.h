@@ -53,6 +53,7 @@ struct TableMatch {
     std::string_view NewPn;
     std::string_view NewPd;
     std::string_view NewMc;
+    std::size_t nRow = 0; // the row's place in the table, below RowPlaces()
 };
 
 // The conversion table in memory, keyed by old part number and old manufacturer code. Of
@@ -85,6 +86,10 @@ public:
     void Prefetch(const PartKey& key) const;
     void PrefetchRows(const PartKey& key) const;
     std::size_t Size() const { return m_nKeys; }
+    // The number of places a row can have: TableMatch::nRow is less.
+    std::size_t RowPlaces() const { return m_nSlots; }
+    // The places of the rows with this old part number, whatever their code.
+    std::vector<std::size_t> RowsOf(std::string_view oldPn) const;
     const std::vector<TableWarning>& Warnings() const { return m_warnings; }
 
     // Adds the row of one data line; false when it is not a data line. Rows added so are found

@@ -8,7 +8,6 @@ namespace orvane {
 
 namespace {
 
-// The prefixes that KindOf recognizes.
 constexpr std::string_view kPartNumber = "PN=";
 constexpr std::string_view kManufacturer = "MC=";
 constexpr std::string_view kDescription = "PD=";
@@ -21,20 +20,10 @@ constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
 // when they are written.
 constexpr std::uint64_t kSpanBytes = 128 << 10;
 
-enum class Kind { Other, PartNumber, Manufacturer, Description };
+using Kind = SifLineKind;
 
-// A line is classified by its first three characters, exactly and case-sensitively. Compared
-// character by character: this runs for every line.
 Kind KindOf(std::string_view head) {
-    if (head.size() < 3 || head[2] != '=') {
-        return Kind::Other;
-    }
-    const char first = head[0];
-    const char second = head[1];
-    return first == 'P' && second == 'N'   ? Kind::PartNumber
-           : first == 'M' && second == 'C' ? Kind::Manufacturer
-           : first == 'P' && second == 'D' ? Kind::Description
-                                           : Kind::Other;
+    return KindOfSifLine(head);
 }
 
 // Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
@@ -113,6 +102,8 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
                                       const CConversionTable& table) {
     FileCounts counts;
     m_pSourcePath = &source.GetFilePath();
+    m_shapeReader.Reset();
+    ForgetConvertedRows(table);
     CSpanWriter writer(source, output, source.BytesRead());
     std::uint64_t nextProgress = kProgressEveryBytes;
     std::size_t nLine = 0;
@@ -141,6 +132,9 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             m_bHeld = true;
         } else {
             ++nLine;
+            if (!m_bMcFirst) {
+                m_shapeReader.Line(KindOf(line.head), line, nLine);
+            }
             writer.Line(line);
         }
         bHaveLine = source.NextLine(line, writer.KeepFrom());
@@ -209,6 +203,9 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
     }
     record.nLine = ++nLine;
+    if (!m_bMcFirst) {
+        m_shapeReader.Line(Kind::PartNumber, line, nLine);
+    }
     record.end = line.nEnd;
     record.bLongPn = KeepValue(record.strPartNumber, line);
     record.key = CConversionTable::KeyOf(record.strPartNumber);
@@ -224,21 +221,27 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         m_bHeld = false;
     };
     bool bHaveLine = false;
-    while ((bHaveLine = source.NextLine(line, writer.KeepFrom())) &&
-           KindOf(line.head) != Kind::PartNumber) {
+    while ((bHaveLine = source.NextLine(line, writer.KeepFrom()))) {
+        const Kind kind = KindOf(line.head);
+        if (kind == Kind::PartNumber) {
+            break;
+        }
         if (m_bHeld) {
             keepHeldMc();
         }
         // In a catalog-code-first file an "MC=" line may open the next item: it waits until
         // the line after it tells.
-        if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+        if (m_bMcFirst && kind == Kind::Manufacturer) {
             m_heldMc = Place(line);
             m_bHeld = true;
             m_bHeldLong = KeepValue(m_strHeldValue, line);
             continue;
         }
         ++nLine;
-        if (KindOf(line.head) == Kind::Manufacturer) {
+        if (!m_bMcFirst) {
+            m_shapeReader.Line(kind, line, nLine);
+        }
+        if (kind == Kind::Manufacturer) {
             takeManufacturer(line);
         }
         record.bAllCrLf = record.bAllCrLf && line.bCrLf;
@@ -266,6 +269,7 @@ void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
     if (match) {
         ++counts.nConverted;
         m_bConverted = true;
+        MarkConverted(match->nRow);
     }
     WriteRecord(source, writer, record.begin, record.end, record.bAllCrLf, match);
     if (m_onRecord) {
@@ -294,11 +298,42 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
         case Kind::Description:
             writer.Replace(line, kDescription, match->NewPd);
             break;
+        case Kind::OtherPart:
         case Kind::Other:
             writer.Line(line);
             break;
         }
     }
+}
+
+void CSifConverter::ForgetConvertedRows(const CConversionTable& table) {
+    for (const std::size_t word : m_markedWords) {
+        m_convertedRows[word] = 0;
+    }
+    m_markedWords.clear();
+    const std::size_t nWords = (table.RowPlaces() + 63) / 64;
+    if (m_convertedRows.size() < nWords) {
+        m_convertedRows.resize(nWords);
+    }
+}
+
+void CSifConverter::MarkConverted(std::size_t nRow) {
+    std::uint64_t& word = m_convertedRows[nRow / 64];
+    if (word == 0) {
+        m_markedWords.push_back(nRow / 64);
+    }
+    word |= std::uint64_t{1} << (nRow % 64);
+}
+
+bool CSifConverter::PartConverted(std::string_view partNumber,
+                                  const CConversionTable& table) const {
+    for (const std::size_t nRow : table.RowsOf(partNumber)) {
+        if (nRow / 64 < m_convertedRows.size() &&
+            (m_convertedRows[nRow / 64] >> (nRow % 64) & 1) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CSifConverter::Report(const Record& record, const std::optional<TableMatch>& match) {

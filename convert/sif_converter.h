@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/data_file.h"
+#include "convert/sif_dialect.h"
 #include "convert/text_file.h"
 
 #include <cstddef>
@@ -61,6 +62,13 @@ public:
     // Throws CFileException on a read or write error.
     FileCounts ConvertFile(CTextFile& source, CTextFile& output, const CConversionTable& table);
 
+    // The shape of the file that ConvertFile last read, told on the way. Not after a
+    // catalog-code-first conversion: its caller had to know the shape before.
+    SifShape Shape() const { return m_shapeReader.Finish(); }
+    // Whether the file that ConvertFile last read has a record with this part number that was
+    // converted; table is the one it was converted with.
+    bool PartConverted(std::string_view partNumber, const CConversionTable& table) const;
+
     // The values hold at most the 254 characters that can match a table row; a longer value is
     // cut there and never matches.
     std::string m_strManufacturer; // value of the last "MC=" line the run has read
@@ -90,6 +98,8 @@ private:
     void WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin, std::uint64_t end,
                      bool bAllCrLf, const std::optional<TableMatch>& match);
     void Report(const Record& record, const std::optional<TableMatch>& match);
+    void ForgetConvertedRows(const CConversionTable& table);
+    void MarkConverted(std::size_t nRow);
 
     bool m_bKeepManufacturer;
     bool m_bMcFirst = false;
@@ -102,6 +112,11 @@ private:
     RecordObserver m_onRecord;
     ProgressObserver m_onProgress;
     RecordResult m_record; // reused for every report
+    CSifShapeReader m_shapeReader;
+    // A bit for every place of a row in the table, set when a record of the file was converted
+    // by that row, and the words of it that are not zero.
+    std::vector<std::uint64_t> m_convertedRows;
+    std::vector<std::size_t> m_markedWords;
 };
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/sif_line.h"
 #include "convert/text_file.h"
 
 #include <cstddef>
@@ -25,6 +26,45 @@ struct SifShape {
     std::vector<OtherKeyLine> otherKeys;
 
     bool IsMcFirst() const { return nMcFirstLine != 0; }
+};
+
+// Follows the lines of a file, in order, and tells its shape.
+class CSifShapeReader {
+public:
+    // Each line of the file, with its number (from 1) and its kind.
+    void Line(SifLineKind kind, const LineHead& line, std::size_t nLine) {
+        switch (kind) {
+        case SifLineKind::PartNumber:
+            PartNumberLine(nLine);
+            return;
+        case SifLineKind::Manufacturer:
+            m_bLastWasMc = true;
+            m_nMcInItem += m_nItems > 0 ? 1 : 0;
+            return;
+        case SifLineKind::OtherPart:
+            OtherPartLine(line, nLine);
+            break;
+        case SifLineKind::Description:
+        case SifLineKind::Other:
+            break;
+        }
+        m_bLastWasMc = false;
+    }
+    SifShape Finish() const;
+    void Reset() { *this = {}; }
+
+private:
+    void PartNumberLine(std::size_t nLine);
+    void OtherPartLine(const LineHead& line, std::size_t nLine);
+
+    // Catalog-code-first as long as every "PN=" line so far came directly after an "MC=" line
+    // and every item before the current one held no other "MC=" line.
+    bool m_bPossible = true;
+    bool m_bLastWasMc = false;
+    std::size_t m_nItems = 0;
+    std::size_t m_nMcInItem = 0; // "MC=" lines since the current item's "PN=" line
+    std::size_t m_nFirstLine = 0;
+    std::vector<OtherKeyLine> m_otherKeys;
 };
 
 // Reads source from its current position to its end and tells its shape. A file counts as

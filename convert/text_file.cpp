@@ -60,10 +60,12 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_strLastError.clear();
     // Not filled in advance: a small file touches only the little of them that it uses.
     if (mode == Mode::Read && !m_buffer) {
-        m_buffer = std::make_unique_for_overwrite<char[]>(kWindowBytes);
+        // The last block of 64 bytes that is searched for LFs may reach past the window.
+        m_buffer = std::make_unique_for_overwrite<char[]>(kWindowBytes + kFeedBlock);
     }
     m_nWindow = 0;
     m_nFilled = 0;
+    ForgetFeeds();
     m_nFileAt = 0;
     m_nNext = 0;
     m_bEndKnown = false;
@@ -93,6 +95,7 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
     if (AtEnd()) {
         return false;
     }
+    ForgetFeeds();
     const auto drop = static_cast<std::size_t>(keepFrom - m_nWindow);
     if (drop > 0) {
         std::memmove(m_buffer.get(), m_buffer.get() + drop, m_nFilled - drop);
@@ -124,6 +127,7 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
 void CTextFile::Restart(std::uint64_t offset) {
     m_nWindow = offset;
     m_nFilled = 0;
+    ForgetFeeds();
 }
 
 // The line that NextLine did not find whole in the window: more of the file is read.

@@ -2,9 +2,11 @@
 
 #include "convert/file_error.h"
 #include "convert/platform_file.h"
+#include "line_feeds.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -69,13 +71,9 @@ public:
     bool NextLine(LineHead& line, std::uint64_t keepFrom) {
         // Most lines lie whole in the window; ReadLine reads on for the others.
         if (m_nNext >= m_nWindow && m_nNext < WindowEnd()) {
-            const char* begin = m_buffer.get() + (m_nNext - m_nWindow);
-            const auto size = static_cast<std::size_t>(WindowEnd() - m_nNext);
-            if (const void* lf = std::memchr(begin, '\n', size)) {
-                FinishLine(line,
-                           m_nNext +
-                               static_cast<std::uint64_t>(static_cast<const char*>(lf) - begin),
-                           true, begin);
+            const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
+            if (const std::size_t lf = FindLineFeed(at); lf != kNoLineFeed) {
+                FinishLine(line, m_nWindow + lf, true, m_buffer.get() + at);
                 return true;
             }
         }
@@ -135,6 +133,39 @@ public:
 
 private:
     std::uint64_t WindowEnd() const { return m_nWindow + m_nFilled; }
+
+    // The window is searched for LFs in blocks of 64 bytes, which hold a few lines each: the
+    // block where the last LF was found is kept with the bits of its LFs.
+    static constexpr std::size_t kFeedBlock = 64;
+    static constexpr std::size_t kNoLineFeed = static_cast<std::size_t>(-1);
+    // The place in the window of the first LF at or after at; kNoLineFeed when the bytes read so
+    // far hold none.
+    std::size_t FindLineFeed(std::size_t at) {
+        std::size_t block = at & ~(kFeedBlock - 1);
+        if (block != m_nFeedBlock) {
+            KeepFeedsOf(block);
+        }
+        std::uint64_t feeds = m_feeds & (~std::uint64_t{0} << (at - block));
+        while (feeds == 0) {
+            block += kFeedBlock;
+            if (block >= m_nFilled) {
+                return kNoLineFeed;
+            }
+            KeepFeedsOf(block);
+            feeds = m_feeds;
+        }
+        return block + static_cast<std::size_t>(std::countr_zero(feeds));
+    }
+    // Finds the LFs of the block at block (a multiple of kFeedBlock) among the bytes read.
+    void KeepFeedsOf(std::size_t block) {
+        m_feeds = LineFeedsIn64(m_buffer.get() + block);
+        if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
+            m_feeds &= (std::uint64_t{1} << filled) - 1;
+        }
+        m_nFeedBlock = block;
+    }
+    // The window's bytes changed or moved: the kept block no longer tells.
+    void ForgetFeeds() { m_nFeedBlock = kNoLineFeed; }
     bool AtEnd() const { return m_bEndKnown && WindowEnd() >= m_nEndAt; }
     bool ReadLine(LineHead& line, std::uint64_t keepFrom);
     // Fills in the line that starts at the next offset and ends at lineEnd (an LF, or the end
@@ -176,6 +207,8 @@ private:
     std::uint64_t m_nNext = 0;   // offset of the next line
     bool m_bEndKnown = false;    // m_nEndAt is where the text ends (end of file or Ctrl-Z)
     std::uint64_t m_nEndAt = 0;
+    std::size_t m_nFeedBlock = kNoLineFeed;      // the block FindLineFeed last searched, if any
+    std::uint64_t m_feeds = 0;                   // the LFs in it
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
     bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;
