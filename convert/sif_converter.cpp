@@ -22,6 +22,11 @@ constexpr std::uint64_t kSpanBytes = 128 << 10;
 
 using Kind = SifLineKind;
 
+// The first bytes of the lines a record's first pass looks at: "PN=", "PD=", "MC=", "ITP=" and
+// "TPN="; it passes over the others in bulk. Writing a found record needs only the first three.
+constexpr LineMarks kReadMarks = {'P', 'M', 'I', 'T'};
+constexpr LineMarks kWriteMarks = {'P', 'M', 'P', 'M'};
+
 Kind KindOf(std::string_view head) {
     return KindOfSifLine(head);
 }
@@ -148,19 +153,24 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     }
 
     // Records: every "PN=" line opens one, and it runs to the next "PN=" line or the end. The
-    // first pass finds a record's end and key, keeping its bytes in the source's window; the
-    // record is looked up and written once the next one has been read, so that the table's
-    // memory it needs has arrived by then (a lookup is two waits for memory, else).
-    std::array<Record, 2> records;
-    Record* pPending = nullptr; // read, not yet written
-    for (std::size_t k = 0; bHaveLine; k ^= 1) {
-        Record& record = records[k];
+    // first pass finds a record's end and key, keeping its bytes in the source's window. A
+    // lookup waits for memory twice, for the slots of the part number and then for the rows
+    // they point to: the slots are fetched as the record is read, its rows a few records later,
+    // and the record is looked up and written a few records after that.
+    constexpr std::size_t kRowsAfter = 3;  // records read before a record's rows are fetched
+    constexpr std::size_t kWriteAfter = 6; // records read before it is written
+    std::array<Record, kWriteAfter + 1> records;
+    const auto recordAt = [&](std::size_t n) -> Record& { return records[n % records.size()]; };
+    std::size_t nRead = 0;
+    for (; bHaveLine; ++nRead) {
+        Record& record = recordAt(nRead);
         bHaveLine = ReadRecord(source, writer, table, line, nLine, record);
-        table.PrefetchRows(record.key);
-        if (pPending != nullptr) {
-            FinishRecord(source, writer, table, *pPending, counts);
+        if (nRead >= kRowsAfter) {
+            table.PrefetchRows(recordAt(nRead - kRowsAfter).key);
         }
-        pPending = &record;
+        if (nRead >= kWriteAfter) {
+            FinishRecord(source, writer, table, recordAt(nRead - kWriteAfter), counts);
+        }
         // Read the next record's first line again, writing may have moved on: its "PN=" line,
         // or the held "MC=" line that opens it, which directly follows this record.
         m_bHeld = false;
@@ -173,8 +183,8 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
             nextProgress = source.BytesRead() + kProgressEveryBytes;
         }
     }
-    if (pPending != nullptr) {
-        FinishRecord(source, writer, table, *pPending, counts);
+    for (std::size_t n = nRead > kWriteAfter ? nRead - kWriteAfter : 0; n < nRead; ++n) {
+        FinishRecord(source, writer, table, recordAt(n), counts);
     }
     writer.Flush();
     // The whole text was read (the reader may since have gone back to write a record).
@@ -220,8 +230,26 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         record.end = m_heldMc.nEnd;
         m_bHeld = false;
     };
+    // Lines of none of the kinds above, passed over in bulk.
+    PassedLines passed;
+    const auto takePassed = [&] {
+        if (passed.nLines == 0) {
+            return;
+        }
+        if (m_bHeld) {
+            keepHeldMc();
+        }
+        nLine += passed.nLines;
+        if (!m_bMcFirst) {
+            m_shapeReader.OtherLines();
+        }
+        record.bAllCrLf = record.bAllCrLf && passed.bAllCrLf;
+        record.end = passed.nEnd;
+        passed = {};
+    };
     bool bHaveLine = false;
-    while ((bHaveLine = source.NextLine(line, writer.KeepFrom()))) {
+    while ((bHaveLine = source.NextMarkedLine(line, writer.KeepFrom(), kReadMarks, passed))) {
+        takePassed();
         const Kind kind = KindOf(line.head);
         if (kind == Kind::PartNumber) {
             break;
@@ -247,6 +275,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         record.bAllCrLf = record.bAllCrLf && line.bCrLf;
         record.end = line.nEnd;
     }
+    takePassed();
     if (m_bHeld && !bHaveLine) { // the file's last line belongs to its last item
         keepHeldMc();
     }
@@ -281,14 +310,35 @@ void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
 void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
                                 std::uint64_t end, bool bAllCrLf,
                                 const std::optional<TableMatch>& match) {
-    if (!match && bAllCrLf) {
-        writer.Lines(end); // the record's bytes as they are
+    if (!match) {
+        bAllCrLf ? writer.Lines(end) : WriteLines(source, writer, begin, end);
         return;
     }
+    // Only "PN=", "MC=" and "PD=" lines change; the lines between them are passed over.
     source.SeekTo(begin);
     LineHead line;
-    while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {
-        switch (match ? KindOf(line.head) : Kind::Other) {
+    PassedLines passed;
+    std::uint64_t next = begin; // the first line not yet written
+    // Writes the lines passed over, then goes on reading at resumeAt.
+    const auto writePassed = [&](std::uint64_t resumeAt) {
+        if (passed.nLines == 0) {
+            return;
+        }
+        if (passed.bAllCrLf) {
+            writer.Lines(passed.nEnd);
+        } else {
+            WriteLines(source, writer, next, passed.nEnd);
+            source.SeekTo(resumeAt);
+        }
+        next = passed.nEnd;
+        passed = {};
+    };
+    while (next < end && source.NextMarkedLine(line, writer.KeepFrom(), kWriteMarks, passed)) {
+        writePassed(line.nEnd);
+        if (line.nBegin >= end) {
+            break;
+        }
+        switch (KindOf(line.head)) {
         case Kind::PartNumber:
             writer.Replace(line, kPartNumber, match->NewPn);
             break;
@@ -303,6 +353,18 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
             writer.Line(line);
             break;
         }
+        next = line.nEnd;
+    }
+    writePassed(end);
+}
+
+// Writes the lines from begin to end one by one, each with a CR LF.
+void CSifConverter::WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
+                               std::uint64_t end) {
+    source.SeekTo(begin);
+    LineHead line;
+    while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {
+        writer.Line(line);
     }
 }
 

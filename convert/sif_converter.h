@@ -97,6 +97,8 @@ private:
                       const Record& record, FileCounts& counts);
     void WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin, std::uint64_t end,
                      bool bAllCrLf, const std::optional<TableMatch>& match);
+    static void WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
+                           std::uint64_t end);
     void Report(const Record& record, const std::optional<TableMatch>& match);
     void ForgetConvertedRows(const CConversionTable& table);
     void MarkConverted(std::size_t nRow);

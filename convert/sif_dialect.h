@@ -50,6 +50,8 @@ public:
         }
         m_bLastWasMc = false;
     }
+    // Lines that are none of the kinds above, as many as there are.
+    void OtherLines() { m_bLastWasMc = false; }
     SifShape Finish() const;
     void Reset() { *this = {}; }
 

@@ -22,6 +22,15 @@ constexpr std::size_t kMinRead = 64 << 10;
 constexpr std::uint64_t kMaxLineBytes = std::uint64_t{1} << 30;
 constexpr char kCtrlZ = '\x1A';
 
+// The number of bits set. Not std::popcount: without the processor's own instruction, which
+// x86-64 does not promise, that is a call into the compiler's library.
+int CountBits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 } // namespace
 
 CTextFile::~CTextFile() {
@@ -178,6 +187,81 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
     FinishLine(line, lineEnd, bLineEnd,
                bHeadSaved ? m_head.data() : m_buffer.get() + (m_nNext - m_nWindow));
     return true;
+}
+
+bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
+                               PassedLines& passed) {
+    for (;;) {
+        PassUnmarkedLines(marks, passed);
+        // A marked line, or one that runs past the bytes in memory.
+        if (!NextLine(line, keepFrom)) {
+            return false;
+        }
+        if (!line.head.empty() &&
+            std::find(marks.begin(), marks.end(), line.head[0]) != marks.end()) {
+            return true;
+        }
+        passed.Add(line);
+    }
+}
+
+// Passes over the lines that begin at the next line and end in the window, up to the first
+// marked one. A line begins after an LF; its first byte is marked.
+void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
+    if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
+    if (std::find(marks.begin(), marks.end(), m_buffer[at]) != marks.end()) {
+        return;
+    }
+    std::size_t nLines = 0;
+    bool bAllCrLf = true;
+    std::size_t end = at;             // just after the last LF passed
+    std::uint64_t lineFeedBefore = 0; // bit 0: the byte before the block is an LF passed
+    std::uint64_t returnBefore = 0;   // bit 0: it is a CR after the next line's start
+    // Adds the lines whose LFs are the bits of lineFeeds (returns: the CRs before them).
+    const auto pass = [&](std::size_t block, std::uint64_t lineFeeds, std::uint64_t returns) {
+        if (lineFeeds == 0) {
+            return;
+        }
+        nLines += static_cast<std::size_t>(CountBits(lineFeeds));
+        bAllCrLf = bAllCrLf && (lineFeeds & ~((returns << 1) | returnBefore)) == 0;
+        end = block + kFeedBlock - static_cast<std::size_t>(std::countl_zero(lineFeeds));
+    };
+    std::size_t block = at & ~(kFeedBlock - 1);
+    for (; block < m_nFilled; block += kFeedBlock) {
+        BlockBytes bytes = ScanBlock64(m_buffer.get() + block, marks);
+        // Only the bytes read count, and only from the next line on.
+        std::uint64_t ours = ~std::uint64_t{0};
+        if (block < at) {
+            ours <<= at - block;
+        }
+        if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
+            ours &= (std::uint64_t{1} << filled) - 1;
+        }
+        bytes.lineFeeds &= ours;
+        bytes.returns &= ours;
+        bytes.marked &= ours;
+        const std::uint64_t starts = ((bytes.lineFeeds << 1) | lineFeedBefore) & bytes.marked;
+        if (starts != 0) {
+            // The lines up to the marked one: the LFs before its first byte.
+            const std::uint64_t before = (starts & (0 - starts)) - 1;
+            pass(block, bytes.lineFeeds & before, bytes.returns & before);
+            break;
+        }
+        pass(block, bytes.lineFeeds, bytes.returns);
+        lineFeedBefore = bytes.lineFeeds >> (kFeedBlock - 1);
+        returnBefore = bytes.returns >> (kFeedBlock - 1);
+    }
+    if (nLines == 0) {
+        return;
+    }
+    m_nNext = m_nWindow + end;
+    m_nLine += nLines;
+    passed.nLines += nLines;
+    passed.nEnd = m_nNext;
+    passed.bAllCrLf = passed.bAllCrLf && bAllCrLf;
 }
 
 // The bytes from begin on that lie together in memory, up to end at most; read again from the

@@ -29,6 +29,22 @@ struct LineHead {
     std::string_view head;     // the first min(nLength, kBytes) bytes
 };
 
+// The first bytes of the lines that NextMarkedLine stops at: four (repeat one to ask for fewer).
+using LineMarks = std::array<char, 4>;
+
+// The lines that NextMarkedLine passed over, added up.
+struct PassedLines {
+    std::size_t nLines = 0;
+    std::uint64_t nEnd = 0; // just after the last of them
+    bool bAllCrLf = true;   // every one ended in CR LF
+
+    void Add(const LineHead& line) {
+        ++nLines;
+        nEnd = line.nEnd;
+        bAllCrLf = bAllCrLf && line.bCrLf;
+    }
+};
+
 // A text file in text mode, opened for exclusive use.
 //
 // Reading: a line ends at LF, a CR directly before the LF belongs to the line end, and a
@@ -80,6 +96,12 @@ public:
         return ReadLine(line, keepFrom);
     }
     bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
+    // Reads on to the next line whose first byte is one of marks, as NextLine reads lines, and
+    // adds the lines before it to passed. Returns false at the end of the file; passed then holds
+    // the lines after the last line that was returned. Lines that lie in memory are passed over
+    // 64 bytes at a time, without looking at each.
+    bool NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
+                        PassedLines& passed);
     // Writes the file's bytes [begin, end) to output as they are, from memory where they still
     // are, else read again. The next line read is the one it would have been.
     void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
@@ -183,6 +205,7 @@ private:
         ++m_nLine;
     }
     bool Extend(std::uint64_t keepFrom);
+    void PassUnmarkedLines(const LineMarks& marks, PassedLines& passed);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);

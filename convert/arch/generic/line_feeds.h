@@ -1,30 +1,57 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace orvane {
 
-// The line feeds among the 64 bytes from p on, as bits: bit k is set when p[k] is an LF.
-// Eight bytes at a time in ordinary registers, for processors without a vector unit we use.
-inline std::uint64_t LineFeedsIn64(const char* p) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t kLineFeeds = 0x0a0a0a0a0a0a0a0aULL;
+// Eight bytes at a time in ordinary registers, for processors whose vector unit we do not use.
+
+namespace line_feeds_detail {
+
+static_assert(std::endian::native == std::endian::little);
+
+// Bit k is set when byte k of the 64 bytes from p on is c.
+inline std::uint64_t BytesIn64(const char* p, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
     // Gathers the high bit of byte k into bit 56 + k, without carries between the products.
     constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
     std::uint64_t bits = 0;
     for (int k = 0; k < 8; ++k) {
         std::uint64_t word = 0;
         std::memcpy(&word, p + 8 * k, 8);
-        // A byte of x is zero just where word holds an LF; only a zero byte keeps its high bit
+        // A byte of x is zero just where word holds c; only a zero byte keeps its high bit
         // clear when its low seven bits are added to 0x7f and its own high bit is joined in.
-        const std::uint64_t x = word ^ kLineFeeds;
+        const std::uint64_t x = word ^ pattern;
         const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);
         bits |= (((high >> 7) * kGather) >> 56) << (8 * k);
     }
     return bits;
+}
+
+} // namespace line_feeds_detail
+
+// The line feeds among the 64 bytes from p on, as bits: bit k is set when p[k] is an LF.
+inline std::uint64_t LineFeedsIn64(const char* p) {
+    return line_feeds_detail::BytesIn64(p, '\n');
+}
+
+// Some bytes of 64, as bits: bit k of each is set when p[k] is such a byte.
+struct BlockBytes {
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t returns = 0; // CR
+    std::uint64_t marked = 0;  // one of the four bytes asked for
+};
+
+inline BlockBytes ScanBlock64(const char* p, const std::array<char, 4>& marks) {
+    using line_feeds_detail::BytesIn64;
+    return {BytesIn64(p, '\n'), BytesIn64(p, '\r'),
+            BytesIn64(p, marks[0]) | BytesIn64(p, marks[1]) | BytesIn64(p, marks[2]) |
+                BytesIn64(p, marks[3])};
 }
 
 } // namespace orvane
