@@ -22,10 +22,10 @@ constexpr std::uint64_t kSpanBytes = 128 << 10;
 
 using Kind = SifLineKind;
 
-// The first bytes of the lines a record's first pass looks at: "PN=", "PD=", "MC=", "ITP=" and
-// "TPN="; it passes over the others in bulk. Writing a found record needs only the first three.
-constexpr LineMarks kReadMarks = {'P', 'M', 'I', 'T'};
-constexpr LineMarks kWriteMarks = {'P', 'M', 'P', 'M'};
+// The first bytes of the lines that the conversion looks at: "PN=", "PD=", "MC=", "ITP=" and
+// "TPN="; the others are passed over in bulk. The same for both passes over a record, so that
+// the second finds the source's blocks looked at already.
+constexpr LineMarks kMarks = {'P', 'M', 'I', 'T'};
 
 Kind KindOf(std::string_view head) {
     return KindOfSifLine(head);
@@ -77,6 +77,15 @@ public:
         if (m_nEnd - m_nBegin >= kSpanBytes) {
             Flush();
         }
+    }
+
+    // A line end written anew as CR LF: the unchanged bytes up to at, then CR LF; the bytes
+    // from at to next (an LF, or nothing) are left out.
+    void NewLineEnd(std::uint64_t at, std::uint64_t next) {
+        m_nEnd = at;
+        Flush();
+        m_output.Write(kLineEnd);
+        m_nBegin = m_nEnd = next;
     }
 
     void Replace(const LineHead& line, std::string_view prefix, std::string_view value) {
@@ -248,7 +257,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         passed = {};
     };
     bool bHaveLine = false;
-    while ((bHaveLine = source.NextMarkedLine(line, writer.KeepFrom(), kReadMarks, passed))) {
+    while ((bHaveLine = source.NextMarkedLine(line, writer.KeepFrom(), kMarks, passed))) {
         takePassed();
         const Kind kind = KindOf(line.head);
         if (kind == Kind::PartNumber) {
@@ -333,7 +342,7 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
         next = passed.nEnd;
         passed = {};
     };
-    while (next < end && source.NextMarkedLine(line, writer.KeepFrom(), kWriteMarks, passed)) {
+    while (next < end && source.NextMarkedLine(line, writer.KeepFrom(), kMarks, passed)) {
         writePassed(line.nEnd);
         if (line.nBegin >= end) {
             break;
@@ -358,9 +367,23 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
     writePassed(end);
 }
 
-// Writes the lines from begin to end one by one, each with a CR LF.
+// Writes the lines from begin to end, each with a CR LF.
 void CSifConverter::WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
                                std::uint64_t end) {
+    // Lines still in memory: only the LFs without a CR are looked at.
+    std::uint64_t lineFeed = 0;
+    while (begin < end && source.FindBareLineFeed(begin, end, lineFeed)) {
+        if (lineFeed == end) {
+            writer.Lines(end);
+            if (source.EndsUnterminated(end)) { // the file's last line, without a line end
+                writer.NewLineEnd(end, end);
+            }
+            return;
+        }
+        writer.NewLineEnd(lineFeed, lineFeed + 1);
+        begin = lineFeed + 1;
+    }
+    // The others are read again, line by line.
     source.SeekTo(begin);
     LineHead line;
     while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {

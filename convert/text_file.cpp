@@ -217,42 +217,23 @@ void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     }
     std::size_t nLines = 0;
     bool bAllCrLf = true;
-    std::size_t end = at;             // just after the last LF passed
-    std::uint64_t lineFeedBefore = 0; // bit 0: the byte before the block is an LF passed
-    std::uint64_t returnBefore = 0;   // bit 0: it is a CR after the next line's start
-    // Adds the lines whose LFs are the bits of lineFeeds (returns: the CRs before them).
-    const auto pass = [&](std::size_t block, std::uint64_t lineFeeds, std::uint64_t returns) {
-        if (lineFeeds == 0) {
-            return;
+    std::size_t end = at; // just after the last LF passed
+    // Only the bytes from the next line on count.
+    std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
+    for (std::size_t block = at - at % kFeedBlock; block < m_nFilled; block += kFeedBlock) {
+        const ScannedBlock& scanned = Scan(block, marks);
+        const std::uint64_t starts = scanned.markedStarts & ours;
+        // The lines up to the first marked one: the LFs before its first byte.
+        const std::uint64_t before = starts != 0 ? (starts & (0 - starts)) - 1 : ~std::uint64_t{0};
+        if (const std::uint64_t lineFeeds = scanned.lineFeeds & ours & before; lineFeeds != 0) {
+            nLines += static_cast<std::size_t>(CountBits(lineFeeds));
+            bAllCrLf = bAllCrLf && (lineFeeds & scanned.bareLineFeeds) == 0;
+            end = block + kFeedBlock - static_cast<std::size_t>(std::countl_zero(lineFeeds));
         }
-        nLines += static_cast<std::size_t>(CountBits(lineFeeds));
-        bAllCrLf = bAllCrLf && (lineFeeds & ~((returns << 1) | returnBefore)) == 0;
-        end = block + kFeedBlock - static_cast<std::size_t>(std::countl_zero(lineFeeds));
-    };
-    std::size_t block = at & ~(kFeedBlock - 1);
-    for (; block < m_nFilled; block += kFeedBlock) {
-        BlockBytes bytes = ScanBlock64(m_buffer.get() + block, marks);
-        // Only the bytes read count, and only from the next line on.
-        std::uint64_t ours = ~std::uint64_t{0};
-        if (block < at) {
-            ours <<= at - block;
-        }
-        if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
-            ours &= (std::uint64_t{1} << filled) - 1;
-        }
-        bytes.lineFeeds &= ours;
-        bytes.returns &= ours;
-        bytes.marked &= ours;
-        const std::uint64_t starts = ((bytes.lineFeeds << 1) | lineFeedBefore) & bytes.marked;
         if (starts != 0) {
-            // The lines up to the marked one: the LFs before its first byte.
-            const std::uint64_t before = (starts & (0 - starts)) - 1;
-            pass(block, bytes.lineFeeds & before, bytes.returns & before);
             break;
         }
-        pass(block, bytes.lineFeeds, bytes.returns);
-        lineFeedBefore = bytes.lineFeeds >> (kFeedBlock - 1);
-        returnBefore = bytes.returns >> (kFeedBlock - 1);
+        ours = ~std::uint64_t{0};
     }
     if (nLines == 0) {
         return;
@@ -262,6 +243,56 @@ void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     passed.nLines += nLines;
     passed.nEnd = m_nNext;
     passed.bAllCrLf = passed.bAllCrLf && bAllCrLf;
+}
+
+bool CTextFile::FindBareLineFeed(std::uint64_t begin, std::uint64_t end, std::uint64_t& found) {
+    if (begin < m_nWindow || end > WindowEnd()) {
+        return false;
+    }
+    const auto at = static_cast<std::size_t>(begin - m_nWindow);
+    const auto stop = static_cast<std::size_t>(end - m_nWindow);
+    std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
+    for (std::size_t block = at - at % kFeedBlock; block < stop; block += kFeedBlock) {
+        // Any marks do: the LFs do not depend on them.
+        const LineMarks& marks = m_scanned[(block / kFeedBlock) % m_scanned.size()].marks;
+        std::uint64_t bare = Scan(block, marks).bareLineFeeds & ours;
+        if (stop - block < kFeedBlock) {
+            bare &= (std::uint64_t{1} << (stop - block)) - 1;
+        }
+        if (bare != 0) {
+            found = m_nWindow + block + static_cast<std::size_t>(std::countr_zero(bare));
+            return true;
+        }
+        ours = ~std::uint64_t{0};
+    }
+    found = end;
+    return true;
+}
+
+// The block at block (a multiple of kFeedBlock) as PassUnmarkedLines needs it, among the bytes
+// read. Kept while the window stays, so that each block is looked at once per pass.
+const CTextFile::ScannedBlock& CTextFile::Scan(std::size_t block, const LineMarks& marks) {
+    ScannedBlock& scanned = m_scanned[(block / kFeedBlock) % m_scanned.size()];
+    if (scanned.nBlock == block && scanned.marks == marks) {
+        return scanned;
+    }
+    BlockBytes bytes = ScanBlock64(m_buffer.get() + block, marks);
+    if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
+        const std::uint64_t read = (std::uint64_t{1} << filled) - 1;
+        bytes.lineFeeds &= read;
+        bytes.returns &= read;
+        bytes.marked &= read;
+    }
+    // Bit 0 of a block follows the last byte of the block before.
+    const std::uint64_t lineFeedBefore = block > 0 && m_buffer[block - 1] == '\n' ? 1 : 0;
+    const std::uint64_t returnBefore = block > 0 && m_buffer[block - 1] == '\r' ? 1 : 0;
+    scanned = {block, marks, bytes.lineFeeds,
+               bytes.lineFeeds & ~((bytes.returns << 1) | returnBefore),
+               ((bytes.lineFeeds << 1) | lineFeedBefore) & bytes.marked};
+    // The LFs serve the next NextLine as well.
+    m_nFeedBlock = block;
+    m_feeds = bytes.lineFeeds;
+    return scanned;
 }
 
 // The bytes from begin on that lie together in memory, up to end at most; read again from the

@@ -112,6 +112,15 @@ public:
         }
         CopyPieces(begin, end, output);
     }
+    // The first LF from begin on, before end, that has no CR before it, in found; end when there
+    // is none. False when the bytes from begin to end are no longer all in memory.
+    bool FindBareLineFeed(std::uint64_t begin, std::uint64_t end, std::uint64_t& found);
+    // Whether the text ends at offset with a line that has no line end; the byte before offset
+    // must be in memory.
+    bool EndsUnterminated(std::uint64_t offset) const {
+        return m_bEndKnown && offset == m_nEndAt && offset > m_nWindow &&
+               m_buffer[static_cast<std::size_t>(offset - 1 - m_nWindow)] != '\n';
+    }
     // Makes the line that starts at offset the next one to be read.
     void SeekTo(std::uint64_t offset);
 
@@ -187,7 +196,12 @@ private:
         m_nFeedBlock = block;
     }
     // The window's bytes changed or moved: the kept block no longer tells.
-    void ForgetFeeds() { m_nFeedBlock = kNoLineFeed; }
+    void ForgetFeeds() {
+        m_nFeedBlock = kNoLineFeed;
+        for (ScannedBlock& scanned : m_scanned) {
+            scanned.nBlock = kNoLineFeed;
+        }
+    }
     bool AtEnd() const { return m_bEndKnown && WindowEnd() >= m_nEndAt; }
     bool ReadLine(LineHead& line, std::uint64_t keepFrom);
     // Fills in the line that starts at the next offset and ends at lineEnd (an LF, or the end
@@ -206,6 +220,15 @@ private:
     }
     bool Extend(std::uint64_t keepFrom);
     void PassUnmarkedLines(const LineMarks& marks, PassedLines& passed);
+    // A block of the window as PassUnmarkedLines looks at it: bit k stands for byte k.
+    struct ScannedBlock {
+        std::size_t nBlock = kNoLineFeed;
+        LineMarks marks{};
+        std::uint64_t lineFeeds = 0;
+        std::uint64_t bareLineFeeds = 0; // LFs without a CR before them
+        std::uint64_t markedStarts = 0;  // first bytes of lines that are marked
+    };
+    const ScannedBlock& Scan(std::size_t block, const LineMarks& marks);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);
@@ -230,8 +253,11 @@ private:
     std::uint64_t m_nNext = 0;   // offset of the next line
     bool m_bEndKnown = false;    // m_nEndAt is where the text ends (end of file or Ctrl-Z)
     std::uint64_t m_nEndAt = 0;
-    std::size_t m_nFeedBlock = kNoLineFeed;      // the block FindLineFeed last searched, if any
-    std::uint64_t m_feeds = 0;                   // the LFs in it
+    std::size_t m_nFeedBlock = kNoLineFeed; // the block FindLineFeed last searched, if any
+    std::uint64_t m_feeds = 0;              // the LFs in it
+    // The blocks looked at last, each in the place its number chooses: a record is read twice,
+    // a few records apart, and its blocks are looked at once.
+    std::array<ScannedBlock, 64> m_scanned{};
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
     bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;
