@@ -2,9 +2,11 @@
 #include "system_failures.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,100 @@ TEST(TextFileWindow, LineEndsOnBlockBordersAreFoundWhole) {
         EXPECT_EQ(line.head, "last\r") << "a CR without LF belongs to the line";
         EXPECT_EQ(line.nEnd, bytes.size());
         EXPECT_FALSE(file.NextLine(line));
+    }
+}
+
+// A line as the reader's rules make it, to compare NextMarkedLine and FindBareLineFeed with.
+struct ModelLine {
+    std::uint64_t nBegin = 0;
+    std::uint64_t nEnd = 0;
+    bool bCrLf = false;
+    bool bLineFeed = false; // ends in an LF (else it is the last line, without a line end)
+    char first = 0;         // 0 for an empty line
+};
+
+std::vector<ModelLine> ModelLines(const std::string& text) {
+    std::vector<ModelLine> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lf = text.find('\n', at);
+        ModelLine line;
+        line.nBegin = at;
+        line.bLineFeed = lf != std::string::npos;
+        line.nEnd = line.bLineFeed ? lf + 1 : text.size();
+        line.bCrLf = line.bLineFeed && lf > at && text[lf - 1] == '\r';
+        const std::size_t length = (line.bLineFeed ? lf : text.size()) - at - (line.bCrLf ? 1 : 0);
+        line.first = length > 0 ? text[at] : 0;
+        lines.push_back(line);
+        at = line.nEnd;
+    }
+    return lines;
+}
+
+// Lines of every length up to a few blocks, a few longer than the window, first bytes that are
+// marked or not, CR LF, LF and lone CRs, over several windows: the marked lines, the lines
+// passed over between them and the LFs without CR agree with the lines one by one.
+TEST(TextFileWindow, MarkedLinesAndBareLineFeedsAgreeWithTheLinesOneByOne) {
+    TempDir dir;
+    std::mt19937 random(20261212);
+    const std::string firsts = "PMITXQ\r";
+    for (const bool bCrLfOnly : {true, false}) {
+        std::string text;
+        while (text.size() < 3 * kWindow) {
+            // Now and then, after the first window, a line longer than the window.
+            const bool bLong = text.size() > kWindow && random() % 10000 == 0;
+            const std::size_t length = bLong ? kWindow + random() % kBlock : random() % 200;
+            std::string line(length, 'v');
+            if (length > 0) {
+                line[0] = firsts[random() % firsts.size()];
+            }
+            if (length > 3 && random() % 20 == 0) {
+                line[length / 2] = '\r';
+            }
+            text += line + (bCrLfOnly || random() % 3 != 0 ? "\r\n" : "\n");
+        }
+        text += "Plast";
+        const std::vector<ModelLine> model = ModelLines(text);
+        const LineMarks marks = {'P', 'M', 'I', 'T'};
+        const auto marked = [&](const ModelLine& line) {
+            return std::find(marks.begin(), marks.end(), line.first) != marks.end();
+        };
+
+        CTextFile file;
+        ASSERT_TRUE(file.Open(dir.Write("in.txt", text), CTextFile::Mode::Read));
+        std::size_t k = 0; // the next line of the model
+        LineHead line;
+        PassedLines passed;
+        for (;;) {
+            PassedLines expected;
+            for (; k < model.size() && !marked(model[k]); ++k) {
+                ++expected.nLines;
+                expected.nEnd = model[k].nEnd;
+                expected.bAllCrLf = expected.bAllCrLf && model[k].bCrLf;
+            }
+            const bool bLine = file.NextMarkedLine(line, line.nBegin, marks, passed);
+            ASSERT_EQ(passed.nLines, expected.nLines) << "before line " << k;
+            if (expected.nLines > 0) {
+                EXPECT_EQ(passed.nEnd, expected.nEnd) << "before line " << k;
+                EXPECT_EQ(passed.bAllCrLf, expected.bAllCrLf) << "before line " << k;
+            }
+            passed = {};
+            ASSERT_EQ(bLine, k < model.size());
+            if (!bLine) {
+                break;
+            }
+            const ModelLine& want = model[k++];
+            ASSERT_EQ(line.nBegin, want.nBegin);
+            ASSERT_EQ(line.nEnd, want.nEnd);
+            EXPECT_EQ(line.bCrLf, want.bCrLf);
+            EXPECT_EQ(file.LineNumber(), k);
+            // The line end that must be written anew, where its bytes are still in memory.
+            std::uint64_t found = 0;
+            if (file.FindBareLineFeed(want.nBegin, want.nEnd, found)) {
+                const bool bBare = want.bLineFeed && !want.bCrLf;
+                EXPECT_EQ(found, bBare ? want.nEnd - 1 : want.nEnd) << "line " << k;
+                EXPECT_EQ(file.EndsUnterminated(want.nEnd), !want.bLineFeed) << "line " << k;
+            }
+        }
     }
 }
 
