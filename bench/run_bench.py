@@ -134,9 +134,12 @@ class Bench:
         self.gen_file("table", rows, table)
         self.say(f"## Throughput: {items:,} items against a {rows:,}-row table")
         self.say()
+        # cat copies inside the kernel where it can (copy_file_range); dd copies through its
+        # own memory with read and write, as a program that looks at the bytes has to.
         self.say("| line ends | size | cat | engine | cat time / engine time | "
-                 "(same in CPU time) | engine peak memory |")
-        self.say("|---|---|---|---|---|---|---|")
+                 "(same in CPU time) | engine peak memory | read/write copy (dd) | "
+                 "dd time / engine time |")
+        self.say("|---|---|---|---|---|---|---|---|---|")
         ratios = {}
         for ends in ("crlf", "lf"):
             source = self.path(f"order-{ends}.sif")
@@ -145,13 +148,16 @@ class Bench:
             result = self.alternate({
                 "cat": (["cat", source], self.path("copy.sif")),
                 "engine": (self.engine_cmd(table, source), None),
+                "dd": (["dd", f"if={source}", f"of={self.path('copy-dd.sif')}", "bs=128K",
+                        "status=none"], None),
             }, 3 if self.quick else 7)
-            cat, engine = result["cat"][0], result["engine"][0]
+            cat, engine, dd = result["cat"][0], result["engine"][0], result["dd"][0]
             ratios[ends] = cat / engine
             cpu_ratio = result["cat"][2] / max(result["engine"][2], 1e-9)
             self.say(f"| {ends.upper()} | {size / MB:.0f} MB | {size / MB / cat:.0f} MB/s | "
                      f"{size / MB / engine:.0f} MB/s | {cat / engine:.2f} | {cpu_ratio:.2f} | "
-                     f"{result['engine'][1]:.1f} MB |")
+                     f"{result['engine'][1]:.1f} MB | {size / MB / dd:.0f} MB/s | "
+                     f"{dd / engine:.2f} |")
             os.remove(source)
             os.remove(self.output_of(source))
         self.say()
@@ -161,6 +167,7 @@ class Bench:
                    f"{ratios['lf']:.2f} (target >= 0.25)")
         self.say()
         os.remove(self.path("copy.sif"))
+        os.remove(self.path("copy-dd.sif"))
         os.remove(table)
 
     def sweep(self):
