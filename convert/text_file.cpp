@@ -338,14 +338,15 @@ bool CTextFile::ReadString(std::string& line) {
     return true;
 }
 
-// The writes that do not fit in what is left of the buffer.
+// The writes that are long or do not fit in what is left of the buffer.
 void CTextFile::WriteBeyondBuffer(std::string_view bytes) {
-    if (bytes.size() > kOutputBytes - m_nOut) {
+    if (bytes.size() >= kDirectWriteBytes) {
         Flush();
-    }
-    if (bytes.size() >= kOutputBytes) {
         WriteAll(bytes); // large spans go to the file directly, without a copy
         return;
+    }
+    if (bytes.size() > kOutputBytes - m_nOut) {
+        Flush();
     }
     std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
     m_nOut += bytes.size();

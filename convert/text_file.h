@@ -140,7 +140,7 @@ public:
     // Writes bytes as they are. Throws CFileException on a write error.
     void Write(std::string_view bytes) {
         // Most writes are a line or two that fit in the buffer: inline, they cost a copy.
-        if (bytes.size() < kOutputBytes - m_nOut) {
+        if (bytes.size() < kDirectWriteBytes && bytes.size() < kOutputBytes - m_nOut) {
             std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
             m_nOut += bytes.size();
             return;
@@ -237,6 +237,8 @@ private:
     void WriteAll(std::string_view bytes);
 
     static constexpr std::size_t kOutputBytes = 256 << 10;
+    // Writes this long go to the file directly, without a copy into the buffer.
+    static constexpr std::size_t kDirectWriteBytes = 32 << 10;
     void Flush();
     void Abandon() noexcept;
 
