@@ -158,7 +158,9 @@ private:
             }
             m_converter.SetMcFirst(bByItem);
             CTextFile nowhere;
-            nowhere.OpenDiscard();
+            if (m_options.bDryRun) {
+                nowhere.OpenDiscard();
+            }
             CTextFile& target = m_options.bDryRun ? nowhere : output.Text();
             result.counts = m_converter.ConvertFile(source, target, table);
             if (!bByItem) {

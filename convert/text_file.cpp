@@ -3,6 +3,7 @@
 #include "convert/messages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -14,6 +15,8 @@ namespace {
 // A reader's memory: one window of the file, filled in blocks. Whatever the input, a reader
 // holds no more than this.
 constexpr std::size_t kWindowBytes = 1 << 20;
+// A small file gets a window of its size, but no smaller than this.
+constexpr std::size_t kLeastWindowBytes = 128 << 10;
 constexpr std::size_t kReadBlock = 256 << 10;
 // The least a read adds to the window; a caller's bytes are given up before reads get smaller.
 constexpr std::size_t kMinRead = 64 << 10;
@@ -67,11 +70,6 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_mode = mode;
     m_bDiscard = false;
     m_strLastError.clear();
-    // Not filled in advance: a small file touches only the little of them that it uses.
-    if (mode == Mode::Read && !m_buffer) {
-        // The last block of 64 bytes that is searched for LFs may reach past the window.
-        m_buffer = std::make_unique_for_overwrite<char[]>(kWindowBytes + kFeedBlock);
-    }
     m_nWindow = 0;
     m_nFilled = 0;
     ForgetFeeds();
@@ -105,13 +103,16 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
         return false;
     }
     ForgetFeeds();
+    if (!m_buffer) {
+        AllocateWindow();
+    }
     const auto drop = static_cast<std::size_t>(keepFrom - m_nWindow);
     if (drop > 0) {
         std::memmove(m_buffer.get(), m_buffer.get() + drop, m_nFilled - drop);
         m_nFilled -= drop;
         m_nWindow = keepFrom;
     }
-    std::size_t want = std::min(kWindowBytes - m_nFilled, kReadBlock);
+    std::size_t want = std::min(m_nWindowBytes - m_nFilled, kReadBlock);
     if (m_bEndKnown) {
         want = static_cast<std::size_t>(std::min<std::uint64_t>(want, m_nEndAt - WindowEnd()));
     }
@@ -133,6 +134,16 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
     return n > 0;
 }
 
+// The window is taken when the first bytes are read, so that a file opened only to be looked
+// at (the table, while it is unchanged) takes none, and a small file only a small one. It is
+// not filled in advance: a file touches only the part of it that it uses.
+void CTextFile::AllocateWindow() {
+    m_nWindowBytes = static_cast<std::size_t>(std::clamp<std::uint64_t>(
+        std::bit_ceil(m_file.Size() + 1), kLeastWindowBytes, kWindowBytes));
+    // The last block of 64 bytes that is searched for LFs may reach past the window.
+    m_buffer = std::make_unique_for_overwrite<char[]>(m_nWindowBytes + kFeedBlock);
+}
+
 void CTextFile::Restart(std::uint64_t offset) {
     m_nWindow = offset;
     m_nFilled = 0;
@@ -141,6 +152,9 @@ void CTextFile::Restart(std::uint64_t offset) {
 
 // The line that NextLine did not find whole in the window: more of the file is read.
 bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
+    if (!m_buffer) {
+        AllocateWindow();
+    }
     if (m_nNext < m_nWindow || m_nNext > WindowEnd()) {
         Restart(m_nNext);
     }
@@ -164,7 +178,7 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
         // Room for the next block: keep the caller's bytes if they fit, else at least the
         // line's start; a line longer than the window is read through it, its head saved.
         const auto fits = [&](std::uint64_t keep) {
-            return WindowEnd() - keep + kMinRead <= kWindowBytes;
+            return WindowEnd() - keep + kMinRead <= m_nWindowBytes;
         };
         if (!fits(keepFrom)) {
             keepFrom = std::max(keepFrom, m_nNext);

@@ -219,6 +219,7 @@ private:
         ++m_nLine;
     }
     bool Extend(std::uint64_t keepFrom);
+    void AllocateWindow();
     void PassUnmarkedLines(const LineMarks& marks, PassedLines& passed);
     // A block of the window as PassUnmarkedLines looks at it: bit k stands for byte k.
     struct ScannedBlock {
@@ -249,6 +250,7 @@ private:
 
     // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file are m_buffer's first.
     std::unique_ptr<char[]> m_buffer;
+    std::size_t m_nWindowBytes = 0; // the window's size: m_buffer holds 64 bytes more
     std::uint64_t m_nWindow = 0;
     std::size_t m_nFilled = 0;
     std::uint64_t m_nFileAt = 0; // where the system's file position is
