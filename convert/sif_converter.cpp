@@ -371,17 +371,14 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
 void CSifConverter::WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
                                std::uint64_t end) {
     // Lines still in memory: only the LFs without a CR are looked at.
-    std::uint64_t lineFeed = 0;
-    while (begin < end && source.FindBareLineFeed(begin, end, lineFeed)) {
-        if (lineFeed == end) {
-            writer.Lines(end);
-            if (source.EndsUnterminated(end)) { // the file's last line, without a line end
-                writer.NewLineEnd(end, end);
-            }
-            return;
+    if (source.ForEachBareLineFeed(begin, end, [&](std::uint64_t lineFeed) {
+            writer.NewLineEnd(lineFeed, lineFeed + 1);
+        })) {
+        writer.Lines(end);
+        if (source.EndsUnterminated(end)) { // the file's last line, without a line end
+            writer.NewLineEnd(end, end);
         }
-        writer.NewLineEnd(lineFeed, lineFeed + 1);
-        begin = lineFeed + 1;
+        return;
     }
     // The others are read again, line by line.
     source.SeekTo(begin);

@@ -259,28 +259,10 @@ void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     passed.bAllCrLf = passed.bAllCrLf && bAllCrLf;
 }
 
-bool CTextFile::FindBareLineFeed(std::uint64_t begin, std::uint64_t end, std::uint64_t& found) {
-    if (begin < m_nWindow || end > WindowEnd()) {
-        return false;
-    }
-    const auto at = static_cast<std::size_t>(begin - m_nWindow);
-    const auto stop = static_cast<std::size_t>(end - m_nWindow);
-    std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
-    for (std::size_t block = at - at % kFeedBlock; block < stop; block += kFeedBlock) {
-        // Any marks do: the LFs do not depend on them.
-        const LineMarks& marks = m_scanned[(block / kFeedBlock) % m_scanned.size()].marks;
-        std::uint64_t bare = Scan(block, marks).bareLineFeeds & ours;
-        if (stop - block < kFeedBlock) {
-            bare &= (std::uint64_t{1} << (stop - block)) - 1;
-        }
-        if (bare != 0) {
-            found = m_nWindow + block + static_cast<std::size_t>(std::countr_zero(bare));
-            return true;
-        }
-        ours = ~std::uint64_t{0};
-    }
-    found = end;
-    return true;
+// The LFs without a CR before them in the block at block, of the bytes read.
+std::uint64_t CTextFile::BareLineFeedsOf(std::size_t block) {
+    // Any marks do: the LFs do not depend on them.
+    return Scan(block, m_scanned[(block / kFeedBlock) % m_scanned.size()].marks).bareLineFeeds;
 }
 
 // The block at block (a multiple of kFeedBlock) as PassUnmarkedLines needs it, among the bytes

@@ -112,9 +112,31 @@ public:
         }
         CopyPieces(begin, end, output);
     }
-    // The first LF from begin on, before end, that has no CR before it, in found; end when there
-    // is none. False when the bytes from begin to end are no longer all in memory.
-    bool FindBareLineFeed(std::uint64_t begin, std::uint64_t end, std::uint64_t& found);
+    // Calls onBareLineFeed(offset) for every LF from begin on, before end, that has no CR before
+    // it, in order. False, calling nothing, when the bytes from begin to end are no longer all
+    // in memory. onBareLineFeed may not read this file.
+    template <class OnBareLineFeed>
+    bool ForEachBareLineFeed(std::uint64_t begin, std::uint64_t end,
+                             OnBareLineFeed onBareLineFeed) {
+        if (begin < m_nWindow || end > WindowEnd()) {
+            return false;
+        }
+        const auto at = static_cast<std::size_t>(begin - m_nWindow);
+        const auto stop = static_cast<std::size_t>(end - m_nWindow);
+        std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
+        for (std::size_t block = at - at % kFeedBlock; block < stop; block += kFeedBlock) {
+            std::uint64_t bare = BareLineFeedsOf(block) & ours;
+            if (stop - block < kFeedBlock) {
+                bare &= (std::uint64_t{1} << (stop - block)) - 1;
+            }
+            for (; bare != 0; bare &= bare - 1) {
+                onBareLineFeed(m_nWindow + block +
+                               static_cast<std::size_t>(std::countr_zero(bare)));
+            }
+            ours = ~std::uint64_t{0};
+        }
+        return true;
+    }
     // Whether the text ends at offset with a line that has no line end; the byte before offset
     // must be in memory.
     bool EndsUnterminated(std::uint64_t offset) const {
@@ -230,6 +252,7 @@ private:
         std::uint64_t markedStarts = 0;  // first bytes of lines that are marked
     };
     const ScannedBlock& Scan(std::size_t block, const LineMarks& marks);
+    std::uint64_t BareLineFeedsOf(std::size_t block);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);

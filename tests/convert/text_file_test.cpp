@@ -110,7 +110,7 @@ TEST(TextFileWindow, LineEndsOnBlockBordersAreFoundWhole) {
     }
 }
 
-// A line as the reader's rules make it, to compare NextMarkedLine and FindBareLineFeed with.
+// A line as the reader's rules make it, to compare NextMarkedLine and ForEachBareLineFeed with.
 struct ModelLine {
     std::uint64_t nBegin = 0;
     std::uint64_t nEnd = 0;
@@ -194,10 +194,13 @@ TEST(TextFileWindow, MarkedLinesAndBareLineFeedsAgreeWithTheLinesOneByOne) {
             EXPECT_EQ(line.bCrLf, want.bCrLf);
             EXPECT_EQ(file.LineNumber(), k);
             // The line end that must be written anew, where its bytes are still in memory.
-            std::uint64_t found = 0;
-            if (file.FindBareLineFeed(want.nBegin, want.nEnd, found)) {
+            std::vector<std::uint64_t> found;
+            const auto collect = [&](std::uint64_t lineFeed) { found.push_back(lineFeed); };
+            if (file.ForEachBareLineFeed(want.nBegin, want.nEnd, collect)) {
                 const bool bBare = want.bLineFeed && !want.bCrLf;
-                EXPECT_EQ(found, bBare ? want.nEnd - 1 : want.nEnd) << "line " << k;
+                EXPECT_EQ(found, bBare ? std::vector<std::uint64_t>{want.nEnd - 1}
+                                       : std::vector<std::uint64_t>{})
+                    << "line " << k;
                 EXPECT_EQ(file.EndsUnterminated(want.nEnd), !want.bLineFeed) << "line " << k;
             }
         }
