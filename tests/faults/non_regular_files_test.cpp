@@ -1,4 +1,4 @@
-// Special files in the places of sources, table and output; the copy's permissions; what
+// Pipes and devices in the places of sources, table and output; the copy's permissions; what
 // reaches the disk before the rename.
 #include "fault_fixture.h"
 
@@ -7,12 +7,12 @@
 namespace orvane::test {
 namespace {
 
-using SpecialFilesTest = FaultTest;
+using NonRegularFilesTest = FaultTest;
 
 constexpr const char* kNotRegular = "it is not a regular file";
 
 // A pipe used to block the program for ever, and /dev/zero to grow without end.
-TEST_F(SpecialFilesTest, PipesAndDevicesAreRefusedAtOnce) {
+TEST_F(NonRegularFilesTest, PipesAndDevicesAreRefusedAtOnce) {
     const auto fifo = Job("pipe.sif");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const auto source = m_dir.Write("job/a.sif", kOrder);
@@ -31,7 +31,7 @@ TEST_F(SpecialFilesTest, PipesAndDevicesAreRefusedAtOnce) {
     EXPECT_NE(m_err.find(kNotRegular), std::string::npos) << m_err;
 }
 
-TEST_F(SpecialFilesTest, PipeAtTheOutputNameIsRefused) {
+TEST_F(NonRegularFilesTest, PipeAtTheOutputNameIsRefused) {
     const auto source = m_dir.Write("job/a.sif", kOrder);
     const auto output = Job("A(Converted).SIF");
     ASSERT_EQ(::mkfifo(output.c_str(), 0644), 0);
@@ -43,7 +43,7 @@ TEST_F(SpecialFilesTest, PipeAtTheOutputNameIsRefused) {
 }
 
 // The copy has the source's permissions, never more than a new file would get.
-TEST_F(SpecialFilesTest, CopyGetsNoPermissionTheSourceLacks) {
+TEST_F(NonRegularFilesTest, CopyGetsNoPermissionTheSourceLacks) {
     const auto source = m_dir.Write("job/a.sif", kOrder);
     const auto mode = [](const std::string& path) {
         struct stat info {};
@@ -63,7 +63,7 @@ TEST_F(SpecialFilesTest, CopyGetsNoPermissionTheSourceLacks) {
 }
 
 // The copy is on the disk before its name is, and the name after the rename.
-TEST_F(SpecialFilesTest, CopyIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
+TEST_F(NonRegularFilesTest, CopyIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     if (!Exists("/usr/bin/strace")) {
         GTEST_SKIP() << "strace is not installed";
     }
