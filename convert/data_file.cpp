@@ -126,32 +126,41 @@ CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
     return {oldPn, TagOf(HashPart(oldPn))};
 }
 
-std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string_view oldMc) const {
+// The slots a lookup of key walks, from the one its tag chooses to the first free one; visit
+// gets the place of each whose row has the key's tag, until it returns true.
+template <class Visit> void CConversionTable::VisitTagged(const PartKey& key, Visit visit) const {
     if (m_nSlots == 0) {
-        return std::nullopt;
+        return;
     }
     const std::size_t mask = m_nSlots - 1;
     for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
-        const Row& row = m_slots[i];
-        if (row.nTag == key.nTag && row.Column(0) == key.oldPn && row.Column(3) == oldMc) {
-            return TableMatch{row.Column(1), row.Column(2), row.Column(4), i};
+        if (m_slots[i].nTag == key.nTag && visit(i)) {
+            return;
         }
     }
-    return std::nullopt;
+}
+
+std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string_view oldMc) const {
+    std::optional<TableMatch> match;
+    VisitTagged(key, [&](std::size_t i) {
+        const Row& row = m_slots[i];
+        if (row.Column(0) != key.oldPn || row.Column(3) != oldMc) {
+            return false;
+        }
+        match = TableMatch{row.Column(1), row.Column(2), row.Column(4), i};
+        return true;
+    });
+    return match;
 }
 
 std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const {
     std::vector<std::size_t> rows;
-    if (m_nSlots == 0) {
-        return rows;
-    }
-    const PartKey key = KeyOf(oldPn);
-    const std::size_t mask = m_nSlots - 1;
-    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
-        if (m_slots[i].nTag == key.nTag && m_slots[i].Column(0) == oldPn) {
+    VisitTagged(KeyOf(oldPn), [&](std::size_t i) {
+        if (m_slots[i].Column(0) == oldPn) {
             rows.push_back(i);
         }
-    }
+        return false;
+    });
     return rows;
 }
 
@@ -162,17 +171,12 @@ void CConversionTable::Prefetch(const PartKey& key) const {
 }
 
 void CConversionTable::PrefetchRows(const PartKey& key) const {
-    if (m_nSlots == 0) {
-        return;
-    }
-    const std::size_t mask = m_nSlots - 1;
-    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+    VisitTagged(key, [&](std::size_t i) {
         const Row& row = m_slots[i];
-        if (row.nTag == key.nTag) {
-            __builtin_prefetch(row.pLine);
-            __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
-        }
-    }
+        __builtin_prefetch(row.pLine);
+        __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
+        return false;
+    });
 }
 
 bool CConversionTable::AddLine(std::string_view line) {

@@ -117,6 +117,7 @@ private:
         std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
     };
 
+    template <class Visit> void VisitTagged(const PartKey& key, Visit visit) const;
     const char* Keep(std::string_view front, std::string_view back);
     void Index(const Row& row);
     void Grow(std::size_t nSlots);

@@ -27,10 +27,6 @@ using Kind = SifLineKind;
 // the second finds the source's blocks looked at already.
 constexpr LineMarks kMarks = {'P', 'M', 'I', 'T'};
 
-Kind KindOf(std::string_view head) {
-    return KindOfSifLine(head);
-}
-
 // Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
 bool KeepValue(std::string& value, const LineHead& line) {
     value.assign(line.head.substr(3));
@@ -135,19 +131,19 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     };
 
     // The preamble: everything before the first record is copied as it is.
-    while (bHaveLine && KindOf(line.head) != Kind::PartNumber) {
+    while (bHaveLine && KindOfSifLine(line.head) != Kind::PartNumber) {
         if (m_bHeld) {
             ++nLine;
             writer.Line(m_heldMc);
             m_bHeld = false;
         }
-        if (m_bMcFirst && KindOf(line.head) == Kind::Manufacturer) {
+        if (m_bMcFirst && KindOfSifLine(line.head) == Kind::Manufacturer) {
             m_heldMc = Place(line);
             m_bHeld = true;
         } else {
             ++nLine;
             if (!m_bMcFirst) {
-                m_shapeReader.Line(KindOf(line.head), line, nLine);
+                m_shapeReader.Line(KindOfSifLine(line.head), line, nLine);
             }
             writer.Line(line);
         }
@@ -215,7 +211,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     };
     record.begin = line.nBegin;
     record.bAllCrLf = true;
-    if (KindOf(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
+    if (KindOfSifLine(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
         ++nLine;
         takeManufacturer(line);
         record.bAllCrLf = line.bCrLf;
@@ -259,7 +255,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     bool bHaveLine = false;
     while ((bHaveLine = source.NextMarkedLine(line, writer.KeepFrom(), kMarks, passed))) {
         takePassed();
-        const Kind kind = KindOf(line.head);
+        const Kind kind = KindOfSifLine(line.head);
         if (kind == Kind::PartNumber) {
             break;
         }
@@ -347,7 +343,7 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
         if (line.nBegin >= end) {
             break;
         }
-        switch (KindOf(line.head)) {
+        switch (KindOfSifLine(line.head)) {
         case Kind::PartNumber:
             writer.Replace(line, kPartNumber, match->NewPn);
             break;
