@@ -75,6 +75,17 @@ public:
         }
     }
 
+    // Unchanged lines up to end, their line ends CR LF whether they had the CR or not. False,
+    // writing nothing more, when the source no longer holds them in memory.
+    bool LinesWithCrLf(std::uint64_t end) {
+        Flush();
+        if (!m_source.CopyWithCrLf(m_nBegin, end, m_output)) {
+            return false;
+        }
+        m_nBegin = m_nEnd = end;
+        return true;
+    }
+
     // A line end written anew as CR LF: the unchanged bytes up to at, then CR LF; the bytes
     // from at to next (an LF, or nothing) are left out.
     void NewLineEnd(std::uint64_t at, std::uint64_t next) {
@@ -366,11 +377,7 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uin
 // Writes the lines from begin to end, each with a CR LF.
 void CSifConverter::WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
                                std::uint64_t end) {
-    // Lines still in memory: only the LFs without a CR are looked at.
-    if (source.ForEachBareLineFeed(begin, end, [&](std::uint64_t lineFeed) {
-            writer.NewLineEnd(lineFeed, lineFeed + 1);
-        })) {
-        writer.Lines(end);
+    if (writer.LinesWithCrLf(end)) {        // the lines are still in memory
         if (source.EndsUnterminated(end)) { // the file's last line, without a line end
             writer.NewLineEnd(end, end);
         }

@@ -34,6 +34,16 @@ int CountBits(std::uint64_t x) {
     return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 }
 
+// Copies n bytes, n at most 64, in fixed moves of 32 bytes, which the compiler makes a few
+// instructions: a line copied so costs no call. Up to 64 bytes are read and written, whatever n.
+char* CopyShort(char* out, const char* from, std::size_t n) {
+    std::memcpy(out, from, 32);
+    if (n > 32) {
+        std::memcpy(out + 32, from + 32, 32);
+    }
+    return out + n;
+}
+
 } // namespace
 
 CTextFile::~CTextFile() {
@@ -140,8 +150,7 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
 void CTextFile::AllocateWindow() {
     m_nWindowBytes = static_cast<std::size_t>(std::clamp<std::uint64_t>(
         std::bit_ceil(m_file.Size() + 1), kLeastWindowBytes, kWindowBytes));
-    // The last block of 64 bytes that is searched for LFs may reach past the window.
-    m_buffer = std::make_unique_for_overwrite<char[]>(m_nWindowBytes + kFeedBlock);
+    m_buffer = std::make_unique_for_overwrite<char[]>(m_nWindowBytes + kWindowSlack);
 }
 
 void CTextFile::Restart(std::uint64_t offset) {
@@ -289,6 +298,45 @@ const CTextFile::ScannedBlock& CTextFile::Scan(std::size_t block, const LineMark
     m_nFeedBlock = block;
     m_feeds = bytes.lineFeeds;
     return scanned;
+}
+
+// Copies the lines a block at a time, each piece between two LFs without CR in a few fixed
+// moves: LF-only files have a line end to write anew every twenty bytes or so.
+bool CTextFile::CopyWithCrLf(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
+    if (begin < m_nWindow || end > WindowEnd()) {
+        return false;
+    }
+    auto at = static_cast<std::size_t>(begin - m_nWindow);
+    const auto stop = static_cast<std::size_t>(end - m_nWindow);
+    const char* const bytes = m_buffer.get();
+    while (at < stop) {
+        if (kOutputBytes - output.m_nOut < kBlockCopyRoom) {
+            output.Flush();
+        }
+        char* out = output.m_out.get() + output.m_nOut;
+        const char* const last = output.m_out.get() + kOutputBytes - kBlockCopyRoom;
+        for (; at < stop && out <= last;) {
+            const std::size_t block = at & ~(kFeedBlock - 1);
+            const std::size_t blockEnd = std::min(block + kFeedBlock, stop);
+            std::uint64_t bare = BareLineFeedsOf(block) & (~std::uint64_t{0} << (at - block));
+            if (blockEnd - block < kFeedBlock) {
+                bare &= (std::uint64_t{1} << (blockEnd - block)) - 1;
+            }
+            for (; bare != 0; bare &= bare - 1) {
+                const std::size_t lineFeed =
+                    block + static_cast<std::size_t>(std::countr_zero(bare));
+                out = CopyShort(out, bytes + at, lineFeed - at);
+                out[0] = '\r';
+                out[1] = '\n';
+                out += 2;
+                at = lineFeed + 1;
+            }
+            out = CopyShort(out, bytes + at, blockEnd - at);
+            at = blockEnd;
+        }
+        output.m_nOut = static_cast<std::size_t>(out - output.m_out.get());
+    }
+    return true;
 }
 
 // The bytes from begin on that lie together in memory, up to end at most; read again from the

@@ -112,31 +112,9 @@ public:
         }
         CopyPieces(begin, end, output);
     }
-    // Calls onBareLineFeed(offset) for every LF from begin on, before end, that has no CR before
-    // it, in order. False, calling nothing, when the bytes from begin to end are no longer all
-    // in memory. onBareLineFeed may not read this file.
-    template <class OnBareLineFeed>
-    bool ForEachBareLineFeed(std::uint64_t begin, std::uint64_t end,
-                             OnBareLineFeed onBareLineFeed) {
-        if (begin < m_nWindow || end > WindowEnd()) {
-            return false;
-        }
-        const auto at = static_cast<std::size_t>(begin - m_nWindow);
-        const auto stop = static_cast<std::size_t>(end - m_nWindow);
-        std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
-        for (std::size_t block = at - at % kFeedBlock; block < stop; block += kFeedBlock) {
-            std::uint64_t bare = BareLineFeedsOf(block) & ours;
-            if (stop - block < kFeedBlock) {
-                bare &= (std::uint64_t{1} << (stop - block)) - 1;
-            }
-            for (; bare != 0; bare &= bare - 1) {
-                onBareLineFeed(m_nWindow + block +
-                               static_cast<std::size_t>(std::countr_zero(bare)));
-            }
-            ours = ~std::uint64_t{0};
-        }
-        return true;
-    }
+    // Writes the file's bytes [begin, end) to output with a CR put before every LF that has
+    // none. False, writing nothing, when they are no longer all in memory.
+    bool CopyWithCrLf(std::uint64_t begin, std::uint64_t end, CTextFile& output);
     // Whether the text ends at offset with a line that has no line end; the byte before offset
     // must be in memory.
     bool EndsUnterminated(std::uint64_t offset) const {
@@ -190,6 +168,9 @@ private:
     // The window is searched for LFs in blocks of 64 bytes, which hold a few lines each: the
     // block where the last LF was found is kept with the bits of its LFs.
     static constexpr std::size_t kFeedBlock = 64;
+    // The bytes after the window that a search or copy of its last block may read: a search
+    // reads the whole block, a copy 64 bytes from any byte of it.
+    static constexpr std::size_t kWindowSlack = 2 * kFeedBlock;
     static constexpr std::size_t kNoLineFeed = static_cast<std::size_t>(-1);
     // The place in the window of the first LF at or after at; kNoLineFeed when the bytes read so
     // far hold none.
@@ -261,6 +242,9 @@ private:
     void WriteAll(std::string_view bytes);
 
     static constexpr std::size_t kOutputBytes = 256 << 10;
+    // What CopyWithCrLf needs free in the output buffer before a block: 64 bytes may become
+    // 128, and its last move may write 64 bytes past them.
+    static constexpr std::size_t kBlockCopyRoom = 3 * kFeedBlock;
     // Writes this long go to the file directly, without a copy into the buffer.
     static constexpr std::size_t kDirectWriteBytes = 32 << 10;
     void Flush();
@@ -273,7 +257,7 @@ private:
 
     // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file are m_buffer's first.
     std::unique_ptr<char[]> m_buffer;
-    std::size_t m_nWindowBytes = 0; // the window's size: m_buffer holds 64 bytes more
+    std::size_t m_nWindowBytes = 0; // the window's size: m_buffer holds kWindowSlack bytes more
     std::uint64_t m_nWindow = 0;
     std::size_t m_nFilled = 0;
     std::uint64_t m_nFileAt = 0; // where the system's file position is

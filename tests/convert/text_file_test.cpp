@@ -110,7 +110,7 @@ TEST(TextFileWindow, LineEndsOnBlockBordersAreFoundWhole) {
     }
 }
 
-// A line as the reader's rules make it, to compare NextMarkedLine and ForEachBareLineFeed with.
+// A line as the reader's rules make it, to compare NextMarkedLine and CopyWithCrLf with.
 struct ModelLine {
     std::uint64_t nBegin = 0;
     std::uint64_t nEnd = 0;
@@ -136,10 +136,24 @@ std::vector<ModelLine> ModelLines(const std::string& text) {
     return lines;
 }
 
+// The bytes of lines [from, to) of text with every line end CR LF, as CopyWithCrLf writes them.
+std::string WithCrLf(const std::string& text, const std::vector<ModelLine>& lines, std::size_t from,
+                     std::size_t to) {
+    std::string bytes;
+    for (std::size_t k = from; k < to; ++k) {
+        const ModelLine& line = lines[k];
+        bytes += text.substr(line.nBegin, line.nEnd - line.nBegin);
+        if (line.bLineFeed && !line.bCrLf) {
+            bytes.insert(bytes.size() - 1, "\r");
+        }
+    }
+    return bytes;
+}
+
 // Lines of every length up to a few blocks, a few longer than the window, first bytes that are
 // marked or not, CR LF, LF and lone CRs, over several windows: the marked lines, the lines
-// passed over between them and the LFs without CR agree with the lines one by one.
-TEST(TextFileWindow, MarkedLinesAndBareLineFeedsAgreeWithTheLinesOneByOne) {
+// passed over between them and their copies with CR LF agree with the lines one by one.
+TEST(TextFileWindow, MarkedLinesAndCopiesWithCrLfAgreeWithTheLinesOneByOne) {
     TempDir dir;
     std::mt19937 random(20261212);
     const std::string firsts = "PMITXQ\r";
@@ -167,11 +181,25 @@ TEST(TextFileWindow, MarkedLinesAndBareLineFeedsAgreeWithTheLinesOneByOne) {
 
         CTextFile file;
         ASSERT_TRUE(file.Open(dir.Write("in.txt", text), CTextFile::Mode::Read));
+        // The passed lines and each marked line are copied with CR LF where they are still in
+        // memory; the output holds these copies one after the other.
+        const std::string outPath = dir.File("out.txt");
+        CTextFile out;
+        ASSERT_TRUE(out.Open(outPath, CTextFile::Mode::Write));
+        std::string expectedOut;
+        const auto copy = [&](std::size_t from, std::size_t to) {
+            if (from == to || !file.CopyWithCrLf(model[from].nBegin, model[to - 1].nEnd, out)) {
+                return false;
+            }
+            expectedOut += WithCrLf(text, model, from, to);
+            return true;
+        };
         std::size_t k = 0; // the next line of the model
         LineHead line;
         PassedLines passed;
         for (;;) {
             PassedLines expected;
+            const std::size_t firstPassed = k;
             for (; k < model.size() && !marked(model[k]); ++k) {
                 ++expected.nLines;
                 expected.nEnd = model[k].nEnd;
@@ -188,22 +216,19 @@ TEST(TextFileWindow, MarkedLinesAndBareLineFeedsAgreeWithTheLinesOneByOne) {
             if (!bLine) {
                 break;
             }
+            copy(firstPassed, k);
             const ModelLine& want = model[k++];
             ASSERT_EQ(line.nBegin, want.nBegin);
             ASSERT_EQ(line.nEnd, want.nEnd);
             EXPECT_EQ(line.bCrLf, want.bCrLf);
             EXPECT_EQ(file.LineNumber(), k);
-            // The line end that must be written anew, where its bytes are still in memory.
-            std::vector<std::uint64_t> found;
-            const auto collect = [&](std::uint64_t lineFeed) { found.push_back(lineFeed); };
-            if (file.ForEachBareLineFeed(want.nBegin, want.nEnd, collect)) {
-                const bool bBare = want.bLineFeed && !want.bCrLf;
-                EXPECT_EQ(found, bBare ? std::vector<std::uint64_t>{want.nEnd - 1}
-                                       : std::vector<std::uint64_t>{})
-                    << "line " << k;
+            if (copy(k - 1, k)) {
                 EXPECT_EQ(file.EndsUnterminated(want.nEnd), !want.bLineFeed) << "line " << k;
             }
         }
+        out.Close();
+        EXPECT_GT(expectedOut.size(), text.size() / 4) << "copies were made";
+        EXPECT_TRUE(ReadBytes(outPath) == expectedOut);
     }
 }
 
