@@ -95,12 +95,13 @@ public:
         m_nBegin = m_nEnd = next;
     }
 
-    void Replace(const LineHead& line, std::string_view prefix, std::string_view value) {
+    // The line that ends at lineEnd, written anew as prefix and value.
+    void Replace(std::uint64_t lineEnd, std::string_view prefix, std::string_view value) {
         Flush();
         m_output.Write(prefix);
         m_output.Write(value);
         m_output.Write(kLineEnd);
-        m_nBegin = m_nEnd = line.nEnd;
+        m_nBegin = m_nEnd = lineEnd;
     }
 
     void Flush() {
@@ -222,9 +223,14 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     };
     record.begin = line.nBegin;
     record.bAllCrLf = true;
+    record.rewritable.clear();
+    const auto rewritable = [&](std::uint64_t nBegin, std::uint64_t nEnd, Kind kind) {
+        record.rewritable.push_back({nBegin, nEnd, kind});
+    };
     if (KindOfSifLine(line.head) == Kind::Manufacturer) { // a carried "MC=" line opens the item
         ++nLine;
         takeManufacturer(line);
+        rewritable(line.nBegin, line.nEnd, Kind::Manufacturer);
         record.bAllCrLf = line.bCrLf;
         source.NextLine(line, writer.KeepFrom()); // the "PN=" line that followed it
     }
@@ -232,6 +238,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     if (!m_bMcFirst) {
         m_shapeReader.Line(Kind::PartNumber, line, nLine);
     }
+    rewritable(line.nBegin, line.nEnd, Kind::PartNumber);
     record.end = line.nEnd;
     record.bLongPn = KeepValue(record.strPartNumber, line);
     record.key = CConversionTable::KeyOf(record.strPartNumber);
@@ -243,6 +250,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         m_strManufacturer = m_strHeldValue;
         bHasManufacturer = true;
         record.bAllCrLf = record.bAllCrLf && m_heldMc.bCrLf;
+        rewritable(m_heldMc.nBegin, m_heldMc.nEnd, Kind::Manufacturer);
         record.end = m_heldMc.nEnd;
         m_bHeld = false;
     };
@@ -288,6 +296,9 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
         if (kind == Kind::Manufacturer) {
             takeManufacturer(line);
         }
+        if (kind == Kind::Manufacturer || kind == Kind::Description) {
+            rewritable(line.nBegin, line.nEnd, kind);
+        }
         record.bAllCrLf = record.bAllCrLf && line.bCrLf;
         record.end = line.nEnd;
     }
@@ -316,75 +327,51 @@ void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
         m_bConverted = true;
         MarkConverted(match->nRow);
     }
-    WriteRecord(source, writer, record.begin, record.end, record.bAllCrLf, match);
+    WriteRecord(source, writer, record, match);
     if (m_onRecord) {
         Report(record, match);
     }
 }
 
-// The second pass over a record: its lines from begin to end, rewritten on a match.
-void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
-                                std::uint64_t end, bool bAllCrLf,
+// Writes a record, its "PN=", "MC=" and "PD=" lines rewritten on a match. The first pass
+// found them, so the lines between them are written without being looked at again.
+void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, const Record& record,
                                 const std::optional<TableMatch>& match) {
-    if (!match) {
-        bAllCrLf ? writer.Lines(end) : WriteLines(source, writer, begin, end);
-        return;
+    if (match) {
+        for (const Record::Rewritable& line : record.rewritable) {
+            WriteUnchanged(source, writer, record, line.nBegin);
+            switch (line.kind) {
+            case Kind::PartNumber:
+                writer.Replace(line.nEnd, kPartNumber, match->NewPn);
+                break;
+            case Kind::Manufacturer:
+                writer.Replace(line.nEnd, kManufacturer, match->NewMc);
+                break;
+            default:
+                writer.Replace(line.nEnd, kDescription, match->NewPd);
+                break;
+            }
+        }
     }
-    // Only "PN=", "MC=" and "PD=" lines change; the lines between them are passed over.
-    source.SeekTo(begin);
-    LineHead line;
-    PassedLines passed;
-    std::uint64_t next = begin; // the first line not yet written
-    // Writes the lines passed over, then goes on reading at resumeAt.
-    const auto writePassed = [&](std::uint64_t resumeAt) {
-        if (passed.nLines == 0) {
-            return;
-        }
-        if (passed.bAllCrLf) {
-            writer.Lines(passed.nEnd);
-        } else {
-            WriteLines(source, writer, next, passed.nEnd);
-            source.SeekTo(resumeAt);
-        }
-        next = passed.nEnd;
-        passed = {};
-    };
-    while (next < end && source.NextMarkedLine(line, writer.KeepFrom(), kMarks, passed)) {
-        writePassed(line.nEnd);
-        if (line.nBegin >= end) {
-            break;
-        }
-        switch (KindOfSifLine(line.head)) {
-        case Kind::PartNumber:
-            writer.Replace(line, kPartNumber, match->NewPn);
-            break;
-        case Kind::Manufacturer:
-            writer.Replace(line, kManufacturer, match->NewMc);
-            break;
-        case Kind::Description:
-            writer.Replace(line, kDescription, match->NewPd);
-            break;
-        case Kind::OtherPart:
-        case Kind::Other:
-            writer.Line(line);
-            break;
-        }
-        next = line.nEnd;
-    }
-    writePassed(end);
+    WriteUnchanged(source, writer, record, record.end);
 }
 
-// Writes the lines from begin to end, each with a CR LF.
-void CSifConverter::WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
-                               std::uint64_t end) {
+// Writes the record's lines from where the writer is up to end, as they are but for their line
+// ends, which become CR LF.
+void CSifConverter::WriteUnchanged(CTextFile& source, CSpanWriter& writer, const Record& record,
+                                   std::uint64_t end) {
+    if (record.bAllCrLf) {
+        writer.Lines(end);
+        return;
+    }
     if (writer.LinesWithCrLf(end)) {        // the lines are still in memory
         if (source.EndsUnterminated(end)) { // the file's last line, without a line end
             writer.NewLineEnd(end, end);
         }
         return;
     }
-    // The others are read again, line by line.
-    source.SeekTo(begin);
+    // The others are read again, line by line, from where the writer is.
+    source.SeekTo(writer.KeepFrom());
     LineHead line;
     while (source.BytesRead() < end && source.NextLine(line, writer.KeepFrom())) {
         writer.Line(line);

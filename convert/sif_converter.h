@@ -89,16 +89,23 @@ private:
         bool bLongPn = false;        // the values were cut
         bool bLongMc = false;
         CConversionTable::PartKey key; // of strPartNumber
+        // Its "PN=", "MC=" and "PD=" lines, in order: the lines a match rewrites.
+        struct Rewritable {
+            std::uint64_t nBegin = 0;
+            std::uint64_t nEnd = 0;
+            SifLineKind kind = SifLineKind::Other;
+        };
+        std::vector<Rewritable> rewritable; // keeps its room from record to record
     };
 
     bool ReadRecord(CTextFile& source, const CSpanWriter& writer, const CConversionTable& table,
                     LineHead& line, std::size_t& nLine, Record& record);
     void FinishRecord(CTextFile& source, CSpanWriter& writer, const CConversionTable& table,
                       const Record& record, FileCounts& counts);
-    void WriteRecord(CTextFile& source, CSpanWriter& writer, std::uint64_t begin, std::uint64_t end,
-                     bool bAllCrLf, const std::optional<TableMatch>& match);
-    static void WriteLines(CTextFile& source, CSpanWriter& writer, std::uint64_t begin,
-                           std::uint64_t end);
+    static void WriteRecord(CTextFile& source, CSpanWriter& writer, const Record& record,
+                            const std::optional<TableMatch>& match);
+    static void WriteUnchanged(CTextFile& source, CSpanWriter& writer, const Record& record,
+                               std::uint64_t end);
     void Report(const Record& record, const std::optional<TableMatch>& match);
     void ForgetConvertedRows(const CConversionTable& table);
     void MarkConverted(std::size_t nRow);
