@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kSeparators = kDataSeparators;
 constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
+constexpr std::size_t kMemoryLine = 64; // bytes that the processor fetches at once
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
 // lines from reserving a larger index than it needs: the index still grows when it must.
 constexpr std::size_t kGuessedRowBytes = 128;
@@ -166,17 +167,23 @@ std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const 
 
 void CConversionTable::Prefetch(const PartKey& key) const {
     if (m_nSlots != 0) {
-        __builtin_prefetch(&m_slots[key.nTag & (m_nSlots - 1)]);
+        // A walk visits about two slots, which often reach into the next line of memory.
+        const char* first = reinterpret_cast<const char*>(&m_slots[key.nTag & (m_nSlots - 1)]);
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + kMemoryLine);
     }
 }
 
-void CConversionTable::PrefetchRows(const PartKey& key) const {
+bool CConversionTable::PrefetchRows(const PartKey& key) const {
+    bool bTagged = false;
     VisitTagged(key, [&](std::size_t i) {
         const Row& row = m_slots[i];
         __builtin_prefetch(row.pLine);
         __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
+        bTagged = true;
         return false;
     });
+    return bTagged;
 }
 
 bool CConversionTable::AddLine(std::string_view line) {

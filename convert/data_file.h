@@ -82,9 +82,11 @@ public:
     // A lookup waits for memory twice: for the slots of the part number, then for the data line
     // of a row whose tag agrees. Each is fetched ahead: the slots at the record's "PN=" line
     // (Prefetch), the rows once the slots have arrived (PrefetchRows), some time before the
-    // lookup itself (Find).
+    // lookup itself (Find). PrefetchRows tells whether a row has the key's tag at all: where
+    // none has, Find would find nothing. (A walk that only fetched ahead would do nothing the
+    // compiler must keep, and it may leave the walk out.)
     void Prefetch(const PartKey& key) const;
-    void PrefetchRows(const PartKey& key) const;
+    bool PrefetchRows(const PartKey& key) const;
     std::size_t Size() const { return m_nKeys; }
     // The number of places a row can have: TableMatch::nRow is less.
     std::size_t RowPlaces() const { return m_nSlots; }

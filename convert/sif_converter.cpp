@@ -183,7 +183,8 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
         Record& record = recordAt(nRead);
         bHaveLine = ReadRecord(source, writer, table, line, nLine, record);
         if (nRead >= kRowsAfter) {
-            table.PrefetchRows(recordAt(nRead - kRowsAfter).key);
+            Record& fetched = recordAt(nRead - kRowsAfter);
+            fetched.bTagged = table.PrefetchRows(fetched.key);
         }
         if (nRead >= kWriteAfter) {
             FinishRecord(source, writer, table, recordAt(nRead - kWriteAfter), counts);
@@ -242,6 +243,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     record.end = line.nEnd;
     record.bLongPn = KeepValue(record.strPartNumber, line);
     record.key = CConversionTable::KeyOf(record.strPartNumber);
+    record.bTagged = true; // until the rows are fetched
     table.Prefetch(record.key);
     record.bAllCrLf = record.bAllCrLf && line.bCrLf;
     const auto keepHeldMc = [&] { // the held "MC=" line belongs to this item after all
@@ -318,7 +320,7 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
 void CSifConverter::FinishRecord(CTextFile& source, CSpanWriter& writer,
                                  const CConversionTable& table, const Record& record,
                                  FileCounts& counts) {
-    const std::optional<TableMatch> match = record.bLongPn || record.bLongMc
+    const std::optional<TableMatch> match = !record.bTagged || record.bLongPn || record.bLongMc
                                                 ? std::nullopt
                                                 : table.Find(record.key, record.strManufacturer);
     ++counts.nRecords;

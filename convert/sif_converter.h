@@ -89,6 +89,7 @@ private:
         bool bLongPn = false;        // the values were cut
         bool bLongMc = false;
         CConversionTable::PartKey key; // of strPartNumber
+        bool bTagged = true;           // a row of the table has its part number's tag: it may match
         // Its "PN=", "MC=" and "PD=" lines, in order: the lines a match rewrites.
         struct Rewritable {
             std::uint64_t nBegin = 0;
