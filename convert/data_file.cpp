@@ -241,8 +241,7 @@ void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
 const char* CConversionTable::Keep(std::string_view front, std::string_view back) {
     const std::size_t nBytes = front.size() + back.size();
     if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < nBytes) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
-        PreferLargePages(m_blocks.back().get(), kBlockBytes);
+        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes));
         m_nBlockUsed = 0;
     }
     char* kept = m_blocks.back().get() + m_nBlockUsed;
@@ -283,8 +282,7 @@ void CConversionTable::Reserve(std::size_t nRows) {
 
 void CConversionTable::Grow(std::size_t nSlots) {
     // Advised before its first use, so that the system can give it large pages from the start.
-    auto slots = std::make_unique_for_overwrite<Row[]>(nSlots);
-    PreferLargePages(slots.get(), nSlots * sizeof(Row));
+    auto slots = AllocateRandomAccess<Row>(nSlots);
     std::memset(static_cast<void*>(slots.get()), 0, nSlots * sizeof(Row)); // all slots free
     const std::size_t mask = nSlots - 1;
     for (std::size_t k = 0; k < m_nSlots; ++k) {

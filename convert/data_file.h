@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/memory_hint.h"
 #include "convert/text_file.h"
 
 #include <array>
@@ -126,11 +127,11 @@ private:
 
     static constexpr std::size_t kWaiting = 16;
 
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<RandomAccessArray<char>> m_blocks;
     std::size_t m_nBlockUsed = 0;
     // Open addressing by the part number's hash, so that a lookup can be started before the
     // record's manufacturer code is known; rows of one part number differ in their code.
-    std::unique_ptr<Row[]> m_slots;
+    RandomAccessArray<Row> m_slots;
     std::size_t m_nSlots = 0;
     std::size_t m_nKeys = 0;
     std::array<Row, kWaiting> m_waiting{}; // rows added, not yet entered

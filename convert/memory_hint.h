@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace orvane {
 
@@ -8,5 +11,27 @@ namespace orvane {
 // index and columns) with large pages, so that lookups miss the address cache less often. Only a
 // hint: where the system has no such service, nothing happens.
 void PreferLargePages(void* pBlock, std::size_t nBytes) noexcept;
+
+// Uninitialised memory of nBytes for data that is read at random places, and the alignment it
+// was taken with. A block of a large page or more is aligned to large pages and advised for them,
+// so that large pages can cover all of it: every miss of the address cache costs a walk of the
+// page tables, also when the data is only fetched ahead. A smaller block stays on ordinary
+// pages, so that a small table takes no large page.
+void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment);
+
+template <class T> struct RandomAccessDelete {
+    std::align_val_t alignment{};
+    void operator()(T* p) const noexcept { ::operator delete[](static_cast<void*>(p), alignment); }
+};
+template <class T> using RandomAccessArray = std::unique_ptr<T[], RandomAccessDelete<T>>;
+
+// An array of n plain values, uninitialised, placed as AllocateRandomAccessBytes places them.
+template <class T> RandomAccessArray<T> AllocateRandomAccess(std::size_t n) {
+    static_assert(std::is_trivially_default_constructible_v<T> &&
+                  std::is_trivially_destructible_v<T>);
+    std::align_val_t alignment{};
+    void* bytes = AllocateRandomAccessBytes(n * sizeof(T), alignment);
+    return RandomAccessArray<T>(static_cast<T*>(bytes), RandomAccessDelete<T>{alignment});
+}
 
 } // namespace orvane

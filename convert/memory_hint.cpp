@@ -1,0 +1,23 @@
+#include "convert/memory_hint.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::size_t kLargePage = 2 << 20;
+constexpr std::size_t kMemoryLine = 64;
+
+} // namespace
+
+void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment) {
+    const std::size_t nAlign = nBytes >= kLargePage ? kLargePage : kMemoryLine;
+    const std::size_t nAllocated = (nBytes + nAlign - 1) / nAlign * nAlign;
+    alignment = std::align_val_t{nAlign};
+    void* bytes = ::operator new[](nAllocated, alignment);
+    if (nAlign == kLargePage) {
+        PreferLargePages(bytes, nAllocated);
+    }
+    return bytes;
+}
+
+} // namespace orvane
