@@ -52,6 +52,8 @@ public:
 
     // Where the bytes not yet written begin; the source keeps them in its window.
     std::uint64_t KeepFrom() const { return m_nBegin; }
+    // Where the lines given so far end.
+    std::uint64_t End() const { return m_nEnd; }
 
     void Line(const LineHead& line) {
         if (line.bCrLf) {
@@ -362,6 +364,9 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, const Re
 // ends, which become CR LF.
 void CSifConverter::WriteUnchanged(CTextFile& source, CSpanWriter& writer, const Record& record,
                                    std::uint64_t end) {
+    if (end <= writer.End()) { // none: a rewritten line may have been the file's last
+        return;
+    }
     if (record.bAllCrLf) {
         writer.Lines(end);
         return;

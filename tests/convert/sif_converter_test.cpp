@@ -94,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "PN=KT.GUEST.1\r\nMC=KSS\r\nPD=\r\n"},
         ConversionCase{"ValueIncludesSpaces", "PN=D2460L \nMC=KSTV\n", "PN=D2460L \r\nMC=KSTV\r\n"},
         ConversionCase{"CrLfAndCtrlZ", "PN=D2460L\r\nMC=KSTV\r\n\x1AQT=9\r\n",
-                       "PN=KD.2460.L\r\nMC=KST\r\n"}),
+                       "PN=KD.2460.L\r\nMC=KST\r\n"},
+        // The file's last line gets one line end, whether it was rewritten or not.
+        ConversionCase{"RewrittenLastLineWithoutLineEnd", "PN=D2460L\nMC=KSTV",
+                       "PN=KD.2460.L\r\nMC=KST\r\n"},
+        ConversionCase{"UnchangedLastLineWithoutLineEnd", "PN=D2460L\nMC=KSTV\nQT=2",
+                       "PN=KD.2460.L\r\nMC=KST\r\nQT=2\r\n"}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(SifConverterTest, ManufacturerCarriesOverRecordsAndFilesOfARun) {
