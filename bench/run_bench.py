@@ -64,13 +64,18 @@ class Bench:
         return os.path.join(folder, name.upper().replace(".SIF", "(Converted).SIF"))
 
     def alternate(self, commands, repeats):
-        """commands: name -> (cmd, stdout path). Returns name -> (median seconds, max MB,
-        median CPU seconds)."""
+        """commands: name -> (cmd, stdout path[, output path]). Returns name -> (median seconds,
+        max MB, median CPU seconds). The output of the run before (the stdout file, or the
+        output path given) is removed before each run, outside its time, so that every program
+        writes a new file and none pays for freeing the last run's."""
         times = {name: [] for name in commands}
         cpu = {name: [] for name in commands}
         memory = {name: 0.0 for name in commands}
         for _ in range(repeats):
-            for name, (cmd, stdout_path) in commands.items():
+            for name, (cmd, stdout_path, *output) in commands.items():
+                for old in [stdout_path, *output]:
+                    if old and os.path.exists(old):
+                        os.remove(old)
                 seconds, peak, status, err, used = self.run(cmd, stdout_path)
                 if status != 0:
                     raise RuntimeError(f"{' '.join(cmd)} failed ({status}): {err}")
@@ -147,9 +152,9 @@ class Bench:
             size = os.path.getsize(source)
             result = self.alternate({
                 "cat": (["cat", source], self.path("copy.sif")),
-                "engine": (self.engine_cmd(table, source), None),
+                "engine": (self.engine_cmd(table, source), None, self.output_of(source)),
                 "dd": (["dd", f"if={source}", f"of={self.path('copy-dd.sif')}", "bs=128K",
-                        "status=none"], None),
+                        "status=none"], None, self.path("copy-dd.sif")),
             }, 3 if self.quick else 7)
             cat, engine, dd = result["cat"][0], result["engine"][0], result["dd"][0]
             ratios[ends] = cat / engine
@@ -188,7 +193,7 @@ class Bench:
             size = os.path.getsize(source)
             result = self.alternate({
                 "cat": (["cat", source], self.path("copy.sif")),
-                "engine": (self.engine_cmd(table, source), None),
+                "engine": (self.engine_cmd(table, source), None, self.output_of(source)),
             }, 3)
             cat, engine = result["cat"][0], result["engine"][0]
             # The first design runs where it ends within a minute (judged from the last size).
