@@ -65,7 +65,7 @@ class Bench:
 
     def alternate(self, commands, repeats):
         """commands: name -> (cmd, stdout path[, output path]). Returns name -> (median seconds,
-        max MB, median CPU seconds). The output of the run before (the stdout file, or the
+        max MB, median CPU seconds, least seconds). The output of the run before (the stdout file, or the
         output path given) is removed before each run, outside its time, so that every program
         writes a new file and none pays for freeing the last run's."""
         times = {name: [] for name in commands}
@@ -82,7 +82,8 @@ class Bench:
                 times[name].append(seconds)
                 cpu[name].append(used)
                 memory[name] = max(memory[name], peak)
-        return {name: (statistics.median(times[name]), memory[name], statistics.median(cpu[name]))
+        return {name: (statistics.median(times[name]), memory[name], statistics.median(cpu[name]),
+                       min(times[name]))
                 for name in commands}
 
     def same_bytes(self, a, b):
@@ -141,10 +142,12 @@ class Bench:
         self.say()
         # cat copies inside the kernel where it can (copy_file_range); dd copies through its
         # own memory with read and write, as a program that looks at the bytes has to.
+        # On a shared machine the time of a run varies by up to half between runs; the best run
+        # of each, which the machine's other work delayed least, is shown beside the medians.
         self.say("| line ends | size | cat | engine | cat time / engine time | "
-                 "(same in CPU time) | engine peak memory | read/write copy (dd) | "
-                 "dd time / engine time |")
-        self.say("|---|---|---|---|---|---|---|---|---|")
+                 "(same in CPU time) | (best run against best run) | engine peak memory | "
+                 "read/write copy (dd) | dd time / engine time |")
+        self.say("|---|---|---|---|---|---|---|---|---|---|")
         ratios = {}
         for ends in ("crlf", "lf"):
             source = self.path(f"order-{ends}.sif")
@@ -155,14 +158,15 @@ class Bench:
                 "engine": (self.engine_cmd(table, source), None, self.output_of(source)),
                 "dd": (["dd", f"if={source}", f"of={self.path('copy-dd.sif')}", "bs=128K",
                         "status=none"], None, self.path("copy-dd.sif")),
-            }, 3 if self.quick else 7)
+            }, 3 if self.quick else 11)
             cat, engine, dd = result["cat"][0], result["engine"][0], result["dd"][0]
             ratios[ends] = cat / engine
             cpu_ratio = result["cat"][2] / max(result["engine"][2], 1e-9)
+            best_ratio = result["cat"][3] / result["engine"][3]
             self.say(f"| {ends.upper()} | {size / MB:.0f} MB | {size / MB / cat:.0f} MB/s | "
                      f"{size / MB / engine:.0f} MB/s | {cat / engine:.2f} | {cpu_ratio:.2f} | "
-                     f"{result['engine'][1]:.1f} MB | {size / MB / dd:.0f} MB/s | "
-                     f"{dd / engine:.2f} |")
+                     f"{best_ratio:.2f} | {result['engine'][1]:.1f} MB | "
+                     f"{size / MB / dd:.0f} MB/s | {dd / engine:.2f} |")
             os.remove(source)
             os.remove(self.output_of(source))
         self.say()
