@@ -351,8 +351,11 @@ void CSifConverter::WriteRecord(CTextFile& source, CSpanWriter& writer, const Re
             case Kind::Manufacturer:
                 writer.Replace(line.nEnd, kManufacturer, match->NewMc);
                 break;
-            default:
+            case Kind::Description:
                 writer.Replace(line.nEnd, kDescription, match->NewPd);
+                break;
+            case Kind::OtherPart:
+            case Kind::Other: // never kept as rewritable
                 break;
             }
         }
