@@ -11,12 +11,14 @@ namespace orvane {
 // index and columns) with large pages, so that lookups miss the address cache less often. Only a
 // hint: where the system has no such service, nothing happens.
 void PreferLargePages(void* pBlock, std::size_t nBytes) noexcept;
+// The size of the large pages that PreferLargePages asks for; 0 where it asks for none.
+std::size_t LargePageBytes() noexcept;
 
 // Uninitialised memory of nBytes for data that is read at random places, and the alignment it
-// was taken with. A block of a large page or more is aligned to large pages and advised for them,
-// so that large pages can cover all of it: every miss of the address cache costs a walk of the
-// page tables, also when the data is only fetched ahead. A smaller block stays on ordinary
-// pages, so that a small table takes no large page.
+// was taken with. Where the system gives large pages, a block of a large page or more is aligned
+// to them and advised for them, so that large pages can cover all of it: every miss of the
+// address cache costs a walk of the page tables, also when the data is only fetched ahead. A
+// smaller block stays on ordinary pages, so that a small table takes no large page.
 void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment);
 
 template <class T> struct RandomAccessDelete {
