@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kSeparators = kDataSeparators;
 constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
 constexpr std::size_t kFirstSlots = 1024;
-constexpr std::size_t kMemoryLine = 64; // bytes that the processor fetches at once
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
 // lines from reserving a larger index than it needs: the index still grows when it must.
 constexpr std::size_t kGuessedRowBytes = 128;
@@ -170,7 +169,7 @@ void CConversionTable::Prefetch(const PartKey& key) const {
         // A walk visits about two slots, which often reach into the next line of memory.
         const char* first = reinterpret_cast<const char*>(&m_slots[key.nTag & (m_nSlots - 1)]);
         __builtin_prefetch(first);
-        __builtin_prefetch(first + kMemoryLine);
+        __builtin_prefetch(first + kMemoryLineBytes);
     }
 }
 

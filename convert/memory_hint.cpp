@@ -2,16 +2,10 @@
 
 namespace orvane {
 
-namespace {
-
-constexpr std::size_t kMemoryLine = 64;
-
-} // namespace
-
 void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment) {
     const std::size_t nLargePage = LargePageBytes();
     const bool bLarge = nLargePage != 0 && nBytes >= nLargePage;
-    const std::size_t nAlign = bLarge ? nLargePage : kMemoryLine;
+    const std::size_t nAlign = bLarge ? nLargePage : kMemoryLineBytes;
     const std::size_t nAllocated = (nBytes + nAlign - 1) / nAlign * nAlign;
     alignment = std::align_val_t{nAlign};
     void* bytes = ::operator new[](nAllocated, alignment);

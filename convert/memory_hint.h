@@ -7,6 +7,9 @@
 
 namespace orvane {
 
+// The bytes that the processor fetches from memory at once.
+inline constexpr std::size_t kMemoryLineBytes = 64;
+
 // Asks the system to back a large block of memory that is read at random places (the table's
 // index and columns) with large pages, so that lookups miss the address cache less often. Only a
 // hint: where the system has no such service, nothing happens.

@@ -266,8 +266,9 @@ private:
     std::uint64_t m_nEndAt = 0;
     std::size_t m_nFeedBlock = kNoLineFeed; // the block FindLineFeed last searched, if any
     std::uint64_t m_feeds = 0;              // the LFs in it
-    // The blocks looked at last, each in the place its number chooses: a record is read twice,
-    // a few records apart, and its blocks are looked at once.
+    // The blocks looked at last, each in the place its number chooses: a record's lines are
+    // passed over when it is read and, in a file whose lines end in LF alone, copied with CRs
+    // a few records later, and its blocks are looked at once.
     std::array<ScannedBlock, 64> m_scanned{};
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
     bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
