@@ -311,7 +311,7 @@ bool CTextFile::CopyWithCrLf(std::uint64_t begin, std::uint64_t end, CTextFile& 
     const char* const bytes = m_buffer.get();
     while (at < stop) {
         if (kOutputBytes - output.m_nOut < kBlockCopyRoom) {
-            output.Flush();
+            output.PassOn();
         }
         char* out = output.m_out.get() + output.m_nOut;
         const char* const last = output.m_out.get() + kOutputBytes - kBlockCopyRoom;
@@ -382,18 +382,19 @@ bool CTextFile::ReadString(std::string& line) {
     return true;
 }
 
-// The writes that are long or do not fit in what is left of the buffer.
+// The writes that do not fit in what is left of the buffer: spans of unchanged lines, lines
+// longer than the buffer.
 void CTextFile::WriteBeyondBuffer(std::string_view bytes) {
-    if (bytes.size() >= kDirectWriteBytes) {
-        Flush();
-        WriteAll(bytes); // large spans go to the file directly, without a copy
-        return;
+    for (;;) {
+        const std::size_t n = std::min(bytes.size(), kOutputBytes - m_nOut);
+        std::memcpy(m_out.get() + m_nOut, bytes.data(), n);
+        m_nOut += n;
+        bytes.remove_prefix(n);
+        if (bytes.empty()) {
+            return;
+        }
+        PassOn();
     }
-    if (bytes.size() > kOutputBytes - m_nOut) {
-        Flush();
-    }
-    std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
-    m_nOut += bytes.size();
 }
 
 void CTextFile::WriteString(std::string_view text) {
@@ -421,17 +422,33 @@ void CTextFile::OpenDiscard() {
     m_nOut = 0;
 }
 
-void CTextFile::WriteAll(std::string_view bytes) {
+void CTextFile::PassOn() {
     if (m_bDiscard) {
+        m_nOut = 0;
         return;
     }
-    m_file.Write(bytes.data(), bytes.size());
+    if (!m_writeBehind) {
+        m_writeBehind = std::make_unique<CWriteBehind>(m_file, kOutputBytes);
+    }
+    m_writeBehind->HandOver(m_out, m_nOut);
+    m_nOut = 0;
 }
 
 void CTextFile::Flush() {
     const std::size_t n = m_nOut;
     m_nOut = 0; // a failed write is not tried again
-    WriteAll({m_out.get(), n});
+    if (m_bDiscard) {
+        return;
+    }
+    if (!m_writeBehind) {
+        m_file.Write(m_out.get(), n);
+        return;
+    }
+    const std::unique_ptr<CWriteBehind> writeBehind = std::move(m_writeBehind);
+    if (n > 0) {
+        writeBehind->HandOver(m_out, n);
+    }
+    writeBehind->Finish();
 }
 
 void CTextFile::SeekToBegin() {
@@ -474,6 +491,7 @@ void CTextFile::Close() {
 }
 
 void CTextFile::Abandon() noexcept {
+    m_writeBehind.reset(); // stops writing before the file closes
     m_file.Abandon();
     m_nOut = 0;
 }

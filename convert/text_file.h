@@ -2,6 +2,7 @@
 
 #include "convert/file_error.h"
 #include "convert/platform_file.h"
+#include "convert/write_behind.h"
 #include "line_feeds.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ public:
     // Writes bytes as they are. Throws CFileException on a write error.
     void Write(std::string_view bytes) {
         // Most writes are a line or two that fit in the buffer: inline, they cost a copy.
-        if (bytes.size() < kDirectWriteBytes && bytes.size() < kOutputBytes - m_nOut) {
+        if (bytes.size() < kOutputBytes - m_nOut) {
             std::memcpy(m_out.get() + m_nOut, bytes.data(), bytes.size());
             m_nOut += bytes.size();
             return;
@@ -239,14 +240,14 @@ private:
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);
     std::size_t ReadSome(char* into, std::size_t size);
     void WriteBeyondBuffer(std::string_view bytes);
-    void WriteAll(std::string_view bytes);
 
-    static constexpr std::size_t kOutputBytes = 256 << 10;
+    static constexpr std::size_t kOutputBytes = 1 << 20;
     // What CopyWithCrLf needs free in the output buffer before a block: 64 bytes may become
     // 128, and its last move may write 64 bytes past them.
     static constexpr std::size_t kBlockCopyRoom = 3 * kFeedBlock;
-    // Writes this long go to the file directly, without a copy into the buffer.
-    static constexpr std::size_t kDirectWriteBytes = 32 << 10;
+    // Passes on a full buffer: a file longer than one buffer is written behind (CWriteBehind).
+    void PassOn();
+    // Writes out everything passed on or buffered.
     void Flush();
     void Abandon() noexcept;
 
@@ -277,8 +278,9 @@ private:
     // Writing: m_out holds m_nOut bytes not yet written.
     std::unique_ptr<char[]> m_out;
     std::size_t m_nOut = 0;
-    bool m_bCtrlZ = false;     // a Ctrl-Z ended the text
-    FileVersion m_openVersion; // of a file opened for reading
+    std::unique_ptr<CWriteBehind> m_writeBehind; // from the first full buffer on
+    bool m_bCtrlZ = false;                       // a Ctrl-Z ended the text
+    FileVersion m_openVersion;                   // of a file opened for reading
 };
 
 } // namespace orvane

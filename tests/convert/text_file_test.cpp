@@ -337,24 +337,40 @@ TEST(TextFile, OpenFailuresSayWhy) {
     EXPECT_FALSE(file.IsOpen());
 }
 
+// A failed write raises the file's path and the system's reason, from a write or at the latest
+// from Close, whether the text fits in the buffer or is written behind, a buffer at a time.
 TEST(TextFile, WriteErrorRaisesWithPathAndReason) {
-    TempDir dir;
-    const auto path = dir.File("out.txt");
-    CTextFile file;
-    ASSERT_TRUE(file.Open(path, CTextFile::Mode::Write));
-    file.WriteLine("x");
-    const auto full = test::LimitFileWrites(1);
-    if (!full) {
-        GTEST_SKIP() << "this system has no way to make writing fail";
+    struct Case {
+        std::size_t nBytes;
+        std::uint64_t nLimit;
+    };
+    for (const Case c : {Case{3, 1}, Case{6 << 20, 2 << 20}}) {
+        SCOPED_TRACE(c.nBytes);
+        TempDir dir;
+        const auto path = dir.File("out.txt");
+        CTextFile file;
+        ASSERT_TRUE(file.Open(path, CTextFile::Mode::Write));
+        const auto full = test::LimitFileWrites(c.nLimit);
+        if (!full) {
+            GTEST_SKIP() << "this system has no way to make writing fail";
+        }
+        const std::string line(1000, 'x');
+        try {
+            for (std::size_t n = 0; n < c.nBytes; n += line.size() + 2) {
+                file.WriteLine(line.substr(0, std::min(line.size(), c.nBytes - n)));
+            }
+            file.Close();
+            FAIL() << "text that cannot be written must raise";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), path);
+            EXPECT_EQ(e.Reason(), test::FileTooLargeReason());
+        }
+        if (file.IsOpen()) { // a write failed: closing fails as well, and closes
+            EXPECT_THROW(file.Close(), CFileException);
+        }
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_LE(std::filesystem::file_size(path), c.nLimit);
     }
-    try {
-        file.Close();
-        FAIL() << "closing with unwritable text must raise";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.Path(), path);
-        EXPECT_EQ(e.Reason(), test::FileTooLargeReason());
-    }
-    EXPECT_FALSE(file.IsOpen());
 }
 
 } // namespace

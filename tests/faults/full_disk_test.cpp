@@ -62,24 +62,25 @@ TEST_F(FullDiskTest, ReportThatDoesNotFitFailsTheRunAndTheEarlierReportStays) {
     EXPECT_EQ(ReadBytes(report), "earlier");
 }
 
-// Without root: a file size limit makes every write beyond it fail, as a full disk does.
+// Without root: a file size limit makes every write beyond it fail, as a full disk does; a
+// copy of a few buffers fails at its end, a long one while it is written behind.
 TEST_F(FaultTest, WriteLayerThatFailsFailsTheFileAndKeepsTheEarlierCopy) {
-    std::string order;
-    while (order.size() < 200 * 1024) {
-        order += kOrder;
+    for (const std::size_t nBytes : {std::size_t{200} << 10, std::size_t{6} << 20}) {
+        SCOPED_TRACE(nBytes);
+        const auto source = m_dir.Write("job/a.sif", OrderOf(nBytes));
+        const auto output = m_dir.Write("job/A(Converted).SIF", "earlier\r\n");
+        const rlimit limit{nBytes / 2, RLIM_INFINITY};
+        EXPECT_EQ(Run({source},
+                      [limit] {
+                          std::signal(SIGXFSZ, SIG_IGN);
+                          ::setrlimit(RLIMIT_FSIZE, &limit);
+                      }),
+                  1);
+        EXPECT_NE(m_err.find(output), std::string::npos) << m_err;
+        EXPECT_NE(m_err.find("File too large"), std::string::npos) << m_err;
+        EXPECT_EQ(ReadBytes(output), "earlier\r\n");
+        EXPECT_EQ(JobFiles(), (std::vector<std::string>{"A(Converted).SIF", "a.sif"}));
     }
-    const auto source = m_dir.Write("job/a.sif", order);
-    const auto output = m_dir.Write("job/A(Converted).SIF", "earlier\r\n");
-    EXPECT_EQ(Run({source},
-                  [] {
-                      std::signal(SIGXFSZ, SIG_IGN);
-                      const rlimit limit{100 * 1024, RLIM_INFINITY};
-                      ::setrlimit(RLIMIT_FSIZE, &limit);
-                  }),
-              1);
-    EXPECT_NE(m_err.find("File too large"), std::string::npos) << m_err;
-    EXPECT_EQ(ReadBytes(output), "earlier\r\n");
-    EXPECT_EQ(JobFiles(), (std::vector<std::string>{"A(Converted).SIF", "a.sif"}));
 }
 
 } // namespace
