@@ -71,12 +71,11 @@ public:
     // The file's size in bytes when it was opened.
     std::uint64_t Size() const { return m_nSize; }
 
-    // Reads up to size bytes; returns how many, 0 at the end of the file.
-    std::size_t Read(char* buffer, std::size_t size);
+    // Reads up to size bytes from the byte offset on; returns how many, 0 at the end of the
+    // file. It needs no position in the file, so that two threads may read it at once.
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size);
     void Write(const char* data, std::size_t size);
     void SeekToBegin();
-    // Moves to a byte offset, from which the next Read reads.
-    void Seek(std::uint64_t offset);
     // Writes everything written so far through to the disk, so that it survives a power loss.
     void Sync();
     // The open file's identity, size and times as they are now.

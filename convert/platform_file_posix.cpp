@@ -167,9 +167,9 @@ CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
     return Created::Yes;
 }
 
-std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {
+std::size_t CPlatformFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t n = ::read(Descriptor(m_handle), buffer, size);
+        const ssize_t n = ::pread(Descriptor(m_handle), buffer, size, static_cast<off_t>(offset));
         if (n >= 0) {
             return static_cast<std::size_t>(n);
         }
@@ -195,12 +195,6 @@ void CPlatformFile::Write(const char* data, std::size_t size) {
 
 void CPlatformFile::SeekToBegin() {
     if (::lseek(Descriptor(m_handle), 0, SEEK_SET) != 0) {
-        throw CFileException(m_strPath, SystemReason(errno));
-    }
-}
-
-void CPlatformFile::Seek(std::uint64_t offset) {
-    if (::lseek(Descriptor(m_handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
         throw CFileException(m_strPath, SystemReason(errno));
     }
 }

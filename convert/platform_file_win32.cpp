@@ -85,11 +85,18 @@ CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
     return Created::Yes;
 }
 
-std::size_t CPlatformFile::Read(char* buffer, std::size_t size) {
+std::size_t CPlatformFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
     const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD read = 0;
-    if (!::ReadFile(Native(m_handle), buffer, chunk, &read, nullptr)) {
-        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    if (!::ReadFile(Native(m_handle), buffer, chunk, &read, &at)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_HANDLE_EOF) { // a read from the end on: nothing, as at the end
+            return 0;
+        }
+        throw CFileException(m_strPath, ReasonFor(error));
     }
     return read;
 }
@@ -109,14 +116,6 @@ void CPlatformFile::Write(const char* data, std::size_t size) {
 void CPlatformFile::SeekToBegin() {
     LARGE_INTEGER zero{};
     if (!::SetFilePointerEx(Native(m_handle), zero, nullptr, FILE_BEGIN)) {
-        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
-    }
-}
-
-void CPlatformFile::Seek(std::uint64_t offset) {
-    LARGE_INTEGER to{};
-    to.QuadPart = static_cast<LONGLONG>(offset);
-    if (!::SetFilePointerEx(Native(m_handle), to, nullptr, FILE_BEGIN)) {
         throw CFileException(m_strPath, ReasonFor(::GetLastError()));
     }
 }

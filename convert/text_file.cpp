@@ -83,7 +83,6 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_nWindow = 0;
     m_nFilled = 0;
     ForgetFeeds();
-    m_nFileAt = 0;
     m_nNext = 0;
     m_bEndKnown = false;
     m_nEndAt = 0;
@@ -96,14 +95,19 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_openVersion = {};
 }
 
+// Reads on from the window's end. A file longer than the window is read ahead, on a thread of
+// its own, from the first read on and again after a jump forward; bytes read again after they
+// left the window are read here.
 std::size_t CTextFile::ReadSome(char* into, std::size_t size) {
-    if (m_nFileAt != WindowEnd()) {
-        m_file.Seek(WindowEnd());
-        m_nFileAt = WindowEnd();
+    const std::uint64_t at = WindowEnd();
+    if (m_file.Size() > m_nWindowBytes && (!m_readAhead || m_readAhead->Next() < at)) {
+        m_readAhead.reset();
+        m_readAhead = std::make_unique<CReadAhead>(m_file, at, kReadBlock);
     }
-    const std::size_t n = m_file.Read(into, size);
-    m_nFileAt += n;
-    return n;
+    if (m_readAhead && m_readAhead->Next() == at) {
+        return m_readAhead->Take(into, size);
+    }
+    return m_file.ReadAt(at, into, size); // a look back
 }
 
 // Drops the window's bytes before keepFrom and reads the next block after its end. False when
@@ -491,7 +495,8 @@ void CTextFile::Close() {
 }
 
 void CTextFile::Abandon() noexcept {
-    m_writeBehind.reset(); // stops writing before the file closes
+    m_readAhead.reset(); // stops reading and writing before the file closes
+    m_writeBehind.reset();
     m_file.Abandon();
     m_nOut = 0;
 }

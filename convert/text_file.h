@@ -2,6 +2,7 @@
 
 #include "convert/file_error.h"
 #include "convert/platform_file.h"
+#include "convert/read_ahead.h"
 #include "convert/write_behind.h"
 #include "line_feeds.h"
 
@@ -261,9 +262,9 @@ private:
     std::size_t m_nWindowBytes = 0; // the window's size: m_buffer holds kWindowSlack bytes more
     std::uint64_t m_nWindow = 0;
     std::size_t m_nFilled = 0;
-    std::uint64_t m_nFileAt = 0; // where the system's file position is
-    std::uint64_t m_nNext = 0;   // offset of the next line
-    bool m_bEndKnown = false;    // m_nEndAt is where the text ends (end of file or Ctrl-Z)
+    std::unique_ptr<CReadAhead> m_readAhead; // in a file longer than the window
+    std::uint64_t m_nNext = 0;               // offset of the next line
+    bool m_bEndKnown = false; // m_nEndAt is where the text ends (end of file or Ctrl-Z)
     std::uint64_t m_nEndAt = 0;
     std::size_t m_nFeedBlock = kNoLineFeed; // the block FindLineFeed last searched, if any
     std::uint64_t m_feeds = 0;              // the LFs in it
