@@ -482,7 +482,7 @@ void CTextFile::Close() {
         return;
     }
     if (m_mode == Mode::Read) {
-        m_file.Abandon(); // nothing was written, so nothing can be lost in closing
+        Abandon(); // nothing was written, so nothing can be lost in closing
         return;
     }
     try {

@@ -258,6 +258,25 @@ TEST(TextFileWindow, LinesLongerThanTheWindowReadWholeAndCopyExactly) {
     EXPECT_FALSE(file.ReadString(line)) << "copying does not move the reading position";
 }
 
+// A reader of a long file closed after its first line, while the rest is being read ahead: the
+// reading stops before the file is closed, and the file is free for a writer at once.
+TEST(TextFileWindow, ReaderClosedEarlyLeavesTheFileAlone) {
+    TempDir dir;
+    const auto path = dir.Write("in.txt", "first\n" + std::string(4 * kWindow, 'x') + "\n");
+    for (int round = 0; round < 20; ++round) {
+        CTextFile file;
+        ASSERT_TRUE(file.Open(path, CTextFile::Mode::Read));
+        LineHead line;
+        ASSERT_TRUE(file.NextLine(line));
+        file.Close();
+        EXPECT_FALSE(file.IsOpen());
+        CTextFile writer;
+        EXPECT_TRUE(writer.Open(dir.File("other.txt"), CTextFile::Mode::Write));
+    }
+    CTextFile writer;
+    EXPECT_TRUE(writer.Open(path, CTextFile::Mode::Write)) << writer.LastError();
+}
+
 TEST(TextFileWindow, CtrlZFarIntoTheFileEndsIt) {
     TempDir dir;
     std::string bytes;
