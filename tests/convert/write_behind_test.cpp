@@ -28,6 +28,20 @@ CPlatformFile OpenToWrite(const std::string& path) {
     return file;
 }
 
+// Hands over count buffers, the k-th filled with nBytesOf(k) bytes, and returns their bytes.
+template <class Sizes>
+std::string HandOverMany(CWriteBehind& writer, std::size_t count, Sizes nBytesOf) {
+    auto buffer = std::make_unique<char[]>(kBuffer);
+    std::string handedOver;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t n = nBytesOf(k);
+        handedOver += Fill(buffer.get(), n, k);
+        writer.HandOver(buffer, n);
+        EXPECT_TRUE(buffer) << "an empty buffer comes back";
+    }
+    return handedOver;
+}
+
 // Many more hand-overs than buffers, of every length from empty to full: each buffer given back
 // must be free to fill while the others are written.
 TEST(WriteBehind, BuffersReachTheFileWholeAndInOrder) {
@@ -37,13 +51,8 @@ TEST(WriteBehind, BuffersReachTheFileWholeAndInOrder) {
     std::string expected;
     {
         CWriteBehind writer(file, kBuffer);
-        auto buffer = std::make_unique<char[]>(kBuffer);
-        for (std::size_t k = 0; k < 200; ++k) {
-            const std::size_t n = k % 5 == 0 ? kBuffer : k * 131 % kBuffer;
-            expected += Fill(buffer.get(), n, k);
-            writer.HandOver(buffer, n);
-            ASSERT_TRUE(buffer);
-        }
+        expected = HandOverMany(
+            writer, 200, [](std::size_t k) { return k % 5 == 0 ? kBuffer : k * 131 % kBuffer; });
         writer.Finish();
     }
     file.Close();
@@ -58,11 +67,7 @@ TEST(WriteBehind, StoppedWriterLeavesWholeBuffersInOrder) {
     std::string handedOver;
     {
         CWriteBehind writer(file, kBuffer);
-        auto buffer = std::make_unique<char[]>(kBuffer);
-        for (std::size_t k = 0; k < 50; ++k) {
-            handedOver += Fill(buffer.get(), kBuffer, k);
-            writer.HandOver(buffer, kBuffer);
-        }
+        handedOver = HandOverMany(writer, 50, [](std::size_t) { return kBuffer; });
         writer.Stop();
     }
     file.Close();
