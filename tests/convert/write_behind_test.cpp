@@ -22,11 +22,21 @@ std::string Fill(char* buffer, std::size_t n, std::size_t k) {
     return bytes;
 }
 
-CPlatformFile OpenToWrite(const std::string& path) {
-    CPlatformFile file;
-    EXPECT_TRUE(file.Open(path, CPlatformFile::Access::Write)) << file.LastError();
-    return file;
-}
+// A file open for writing, which the writer writes, and its bytes once closed.
+class WriteBehind : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_file.Open(m_path, CPlatformFile::Access::Write)) << m_file.LastError();
+    }
+    std::string Written() {
+        m_file.Close();
+        return ReadBytes(m_path);
+    }
+
+    TempDir m_dir;
+    const std::string m_path = m_dir.File("out.txt");
+    CPlatformFile m_file;
+};
 
 // Hands over count buffers, the k-th filled with nBytesOf(k) bytes, and returns their bytes.
 template <class Sizes>
@@ -44,43 +54,34 @@ std::string HandOverMany(CWriteBehind& writer, std::size_t count, Sizes nBytesOf
 
 // Many more hand-overs than buffers, of every length from empty to full: each buffer given back
 // must be free to fill while the others are written.
-TEST(WriteBehind, BuffersReachTheFileWholeAndInOrder) {
-    TempDir dir;
-    const auto path = dir.File("out.txt");
-    CPlatformFile file = OpenToWrite(path);
+TEST_F(WriteBehind, BuffersReachTheFileWholeAndInOrder) {
     std::string expected;
     {
-        CWriteBehind writer(file, kBuffer);
+        CWriteBehind writer(m_file, kBuffer);
         expected = HandOverMany(
             writer, 200, [](std::size_t k) { return k % 5 == 0 ? kBuffer : k * 131 % kBuffer; });
         writer.Finish();
     }
-    file.Close();
-    EXPECT_TRUE(ReadBytes(path) == expected);
+    EXPECT_TRUE(Written() == expected);
 }
 
 // Stopped early, as when a conversion fails: what reached the file is whole buffers, in order.
-TEST(WriteBehind, StoppedWriterLeavesWholeBuffersInOrder) {
-    TempDir dir;
-    const auto path = dir.File("out.txt");
-    CPlatformFile file = OpenToWrite(path);
+TEST_F(WriteBehind, StoppedWriterLeavesWholeBuffersInOrder) {
     std::string handedOver;
     {
-        CWriteBehind writer(file, kBuffer);
+        CWriteBehind writer(m_file, kBuffer);
         handedOver = HandOverMany(writer, 50, [](std::size_t) { return kBuffer; });
         writer.Stop();
     }
-    file.Close();
-    const std::string written = ReadBytes(path);
+    const std::string written = Written();
     EXPECT_EQ(written.size() % kBuffer, 0U);
     EXPECT_TRUE(handedOver.starts_with(written));
 }
 
 // A file that cannot be written: the failure, with the file's path, reaches the caller at a
 // later hand-over or at Finish, and again at every hand-over after it.
-TEST(WriteBehind, FailureReachesTheCallerWithThePath) {
-    TempDir dir;
-    const auto path = dir.Write("in.txt", "read only\n");
+TEST_F(WriteBehind, FailureReachesTheCallerWithThePath) {
+    const auto path = m_dir.Write("in.txt", "read only\n");
     CPlatformFile file;
     ASSERT_TRUE(file.Open(path, CPlatformFile::Access::Read));
     CWriteBehind writer(file, kBuffer);
