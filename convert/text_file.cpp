@@ -1,6 +1,8 @@
 #include "convert/text_file.h"
 
 #include "convert/messages.h"
+#include "convert/read_ahead.h"
+#include "convert/write_behind.h"
 
 #include <algorithm>
 #include <bit>
@@ -45,6 +47,8 @@ char* CopyShort(char* out, const char* from, std::size_t n) {
 }
 
 } // namespace
+
+CTextFile::CTextFile() = default;
 
 CTextFile::~CTextFile() {
     Abandon();

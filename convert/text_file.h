@@ -2,8 +2,6 @@
 
 #include "convert/file_error.h"
 #include "convert/platform_file.h"
-#include "convert/read_ahead.h"
-#include "convert/write_behind.h"
 #include "line_feeds.h"
 
 #include <algorithm>
@@ -17,6 +15,9 @@
 #include <string_view>
 
 namespace orvane {
+
+class CReadAhead;
+class CWriteBehind;
 
 // One line as NextLine finds it: where it lies in the file, how it ends, and its first bytes.
 struct LineHead {
@@ -62,7 +63,7 @@ class CTextFile {
 public:
     enum class Mode { Read, Write };
 
-    CTextFile() = default;
+    CTextFile();  // in text_file.cpp, where the reading and writing threads are known
     ~CTextFile(); // closes without writing out buffered text: call Close() to keep it
     CTextFile(const CTextFile&) = delete;
     CTextFile& operator=(const CTextFile&) = delete;

@@ -68,14 +68,14 @@ void CWriteBehind::WriteQueued() {
         m_queue.erase(m_queue.begin());
         if (!m_failure) {
             lock.unlock();
+            std::exception_ptr failure;
             try {
                 m_file.Write(pending.buffer.get(), pending.nBytes);
             } catch (...) {
-                lock.lock();
-                m_failure = std::current_exception();
-                lock.unlock();
+                failure = std::current_exception();
             }
             lock.lock();
+            m_failure = failure;
         }
         m_free.push_back(std::move(pending.buffer));
         m_changed.notify_all();
