@@ -22,10 +22,10 @@ constexpr std::uint64_t kSpanBytes = 128 << 10;
 
 using Kind = SifLineKind;
 
-// The first bytes of the lines that the conversion looks at: "PN=", "PD=", "MC=", "ITP=" and
-// "TPN="; the others are passed over in bulk. The same for both passes over a record, so that
-// the second finds the source's blocks looked at already.
-constexpr LineMarks kMarks = {'P', 'M', 'I', 'T'};
+// The first two bytes of the lines that the conversion looks at: "PN=", "PD=", "MC=", "ITP="
+// and "TPN="; the others are passed over in bulk. The same for both passes over a record, so
+// that the second finds the source's blocks looked at already.
+constexpr LineMarks kMarks = {{{'P', 'N'}, {'P', 'D'}, {'M', 'C'}, {'I', 'T'}, {'T', 'P'}}};
 
 // Keeps the value of a "PN=" or "MC=" line as far as it can match; true when it was cut.
 bool KeepValue(std::string& value, const LineHead& line) {

@@ -228,8 +228,7 @@ bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const Lin
         if (!NextLine(line, keepFrom)) {
             return false;
         }
-        if (!line.head.empty() &&
-            std::find(marks.begin(), marks.end(), line.head[0]) != marks.end()) {
+        if (BeginsMarked(line.head, marks)) {
             return true;
         }
         passed.Add(line);
@@ -237,13 +236,13 @@ bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const Lin
 }
 
 // Passes over the lines that begin at the next line and end in the window, up to the first
-// marked one. A line begins after an LF; its first byte is marked.
+// one that may be marked. A line begins after an LF; its first two bytes tell (BlockBytes).
 void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
         return;
     }
     const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
-    if (std::find(marks.begin(), marks.end(), m_buffer[at]) != marks.end()) {
+    if (BeginsMarked({m_buffer.get() + at, std::min<std::size_t>(2, m_nFilled - at)}, marks)) {
         return;
     }
     std::size_t nLines = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/file_error.h"
+#include "convert/line_marks.h"
 #include "convert/platform_file.h"
 #include "line_feeds.h"
 
@@ -32,8 +33,13 @@ struct LineHead {
     std::string_view head;     // the first min(nLength, kBytes) bytes
 };
 
-// The first bytes of the lines that NextMarkedLine stops at: four (repeat one to ask for fewer).
-using LineMarks = std::array<char, 4>;
+// Whether a line that begins with head begins with one of the pairs of marks.
+inline bool BeginsMarked(std::string_view head, const LineMarks& marks) {
+    return head.size() >= 2 &&
+           std::any_of(marks.begin(), marks.end(), [&](const std::array<char, 2>& pair) {
+               return head[0] == pair[0] && head[1] == pair[1];
+           });
+}
 
 // The lines that NextMarkedLine passed over, added up.
 struct PassedLines {
@@ -99,7 +105,7 @@ public:
         return ReadLine(line, keepFrom);
     }
     bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
-    // Reads on to the next line whose first byte is one of marks, as NextLine reads lines, and
+    // Reads on to the next line that begins with one of marks, as NextLine reads lines, and
     // adds the lines before it to passed. Returns false at the end of the file; passed then holds
     // the lines after the last line that was returned. Lines that lie in memory are passed over
     // 64 bytes at a time, without looking at each.
@@ -233,7 +239,7 @@ private:
         LineMarks marks{};
         std::uint64_t lineFeeds = 0;
         std::uint64_t bareLineFeeds = 0; // LFs without a CR before them
-        std::uint64_t markedStarts = 0;  // first bytes of lines that are marked
+        std::uint64_t markedStarts = 0;  // first bytes of lines that may be marked
     };
     const ScannedBlock& Scan(std::size_t block, const LineMarks& marks);
     std::uint64_t BareLineFeedsOf(std::size_t block);

@@ -117,6 +117,7 @@ struct ModelLine {
     bool bCrLf = false;
     bool bLineFeed = false; // ends in an LF (else it is the last line, without a line end)
     char first = 0;         // 0 for an empty line
+    char second = 0;        // 0 for a line shorter than two bytes
 };
 
 std::vector<ModelLine> ModelLines(const std::string& text) {
@@ -130,6 +131,7 @@ std::vector<ModelLine> ModelLines(const std::string& text) {
         line.bCrLf = line.bLineFeed && lf > at && text[lf - 1] == '\r';
         const std::size_t length = (line.bLineFeed ? lf : text.size()) - at - (line.bCrLf ? 1 : 0);
         line.first = length > 0 ? text[at] : 0;
+        line.second = length > 1 ? text[at + 1] : 0;
         lines.push_back(line);
         at = line.nEnd;
     }
@@ -150,13 +152,15 @@ std::string WithCrLf(const std::string& text, const std::vector<ModelLine>& line
     return bytes;
 }
 
-// Lines of every length up to a few blocks, a few longer than the window, first bytes that are
-// marked or not, CR LF, LF and lone CRs, over several windows: the marked lines, the lines
-// passed over between them and their copies with CR LF agree with the lines one by one.
+// Lines of every length up to a few blocks, a few longer than the window, first two bytes that
+// are marked or not (or only one of them), CR LF, LF and lone CRs, over several windows: the
+// marked lines, the lines passed over between them and their copies with CR LF agree with the
+// lines one by one.
 TEST(TextFileWindow, MarkedLinesAndCopiesWithCrLfAgreeWithTheLinesOneByOne) {
     TempDir dir;
     std::mt19937 random(20261212);
     const std::string firsts = "PMITXQ\r";
+    const std::string seconds = "NDCTPLM\r";
     for (const bool bCrLfOnly : {true, false}) {
         std::string text;
         while (text.size() < 3 * kWindow) {
@@ -167,6 +171,9 @@ TEST(TextFileWindow, MarkedLinesAndCopiesWithCrLfAgreeWithTheLinesOneByOne) {
             if (length > 0) {
                 line[0] = firsts[random() % firsts.size()];
             }
+            if (length > 1) {
+                line[1] = seconds[random() % seconds.size()];
+            }
             if (length > 3 && random() % 20 == 0) {
                 line[length / 2] = '\r';
             }
@@ -174,9 +181,10 @@ TEST(TextFileWindow, MarkedLinesAndCopiesWithCrLfAgreeWithTheLinesOneByOne) {
         }
         text += "Plast";
         const std::vector<ModelLine> model = ModelLines(text);
-        const LineMarks marks = {'P', 'M', 'I', 'T'};
+        const LineMarks marks = {{{'P', 'N'}, {'P', 'D'}, {'M', 'C'}, {'I', 'T'}, {'T', 'P'}}};
         const auto marked = [&](const ModelLine& line) {
-            return std::find(marks.begin(), marks.end(), line.first) != marks.end();
+            return std::find(marks.begin(), marks.end(),
+                             std::array<char, 2>{line.first, line.second}) != marks.end();
         };
 
         CTextFile file;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/line_marks.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -40,18 +42,16 @@ inline std::uint64_t LineFeedsIn64(const char* p) {
     return line_feeds_detail::BytesIn64(p, '\n');
 }
 
-// Some bytes of 64, as bits: bit k of each is set when p[k] is such a byte.
-struct BlockBytes {
-    std::uint64_t lineFeeds = 0;
-    std::uint64_t returns = 0; // CR
-    std::uint64_t marked = 0;  // one of the four bytes asked for
-};
-
-inline BlockBytes ScanBlock64(const char* p, const std::array<char, 4>& marks) {
+// The line feeds, CRs and possible starts of marked lines among the 64 bytes from p on.
+inline BlockBytes ScanBlock64(const char* p, const LineMarks& marks) {
     using line_feeds_detail::BytesIn64;
-    return {BytesIn64(p, '\n'), BytesIn64(p, '\r'),
-            BytesIn64(p, marks[0]) | BytesIn64(p, marks[1]) | BytesIn64(p, marks[2]) |
-                BytesIn64(p, marks[3])};
+    std::uint64_t firsts = 0;
+    std::uint64_t seconds = 0;
+    for (const std::array<char, 2>& pair : marks) {
+        firsts |= BytesIn64(p, pair[0]);
+        seconds |= BytesIn64(p, pair[1]);
+    }
+    return {BytesIn64(p, '\n'), BytesIn64(p, '\r'), MarkedStarts(firsts, seconds)};
 }
 
 } // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace orvane {
+
+// The lines that CTextFile::NextMarkedLine stops at, by their first two bytes: five pairs
+// (repeat one to ask for fewer).
+using LineMarks = std::array<std::array<char, 2>, 5>;
+
+// Some bytes of 64, as bits: bit k of each stands for byte k.
+struct BlockBytes {
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t returns = 0; // CR
+    // The bytes that may begin a marked line: the first byte of a pair, followed by the second
+    // byte of a pair. The bytes are looked at one by one, not pair by pair, so a few other
+    // starts pass as well (the caller looks at the line itself); byte 63, whose next byte lies
+    // in the next block, counts by its first byte alone.
+    std::uint64_t marked = 0;
+};
+
+// Where a block's bits of first and second bytes make the bits of BlockBytes::marked.
+inline std::uint64_t MarkedStarts(std::uint64_t firsts, std::uint64_t seconds) {
+    return firsts & ((seconds >> 1) | (std::uint64_t{1} << 63));
+}
+
+} // namespace orvane
