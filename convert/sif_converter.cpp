@@ -1,6 +1,7 @@
 #include "convert/sif_converter.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <string_view>
 
@@ -178,7 +179,7 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     // and the record is looked up and written a few records after that.
     constexpr std::size_t kRowsAfter = 3;  // records read before a record's rows are fetched
     constexpr std::size_t kWriteAfter = 6; // records read before it is written
-    std::array<Record, kWriteAfter + 1> records;
+    std::array<Record, std::bit_ceil(kWriteAfter + 1)> records; // a ring, its size a power of 2
     const auto recordAt = [&](std::size_t n) -> Record& { return records[n % records.size()]; };
     std::size_t nRead = 0;
     for (; bHaveLine; ++nRead) {

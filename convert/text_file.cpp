@@ -222,8 +222,12 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
 
 bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
                                PassedLines& passed) {
+    if (std::memcmp(&marks, &m_marks, sizeof marks) != 0) { // as one word or two
+        ForgetFeeds();
+        m_marks = marks;
+    }
     for (;;) {
-        PassUnmarkedLines(marks, passed);
+        PassUnmarkedLines(passed);
         // A marked line, or one that runs past the bytes in memory.
         if (!NextLine(line, keepFrom)) {
             return false;
@@ -237,12 +241,12 @@ bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const Lin
 
 // Passes over the lines that begin at the next line and end in the window, up to the first
 // one that may be marked. A line begins after an LF; its first two bytes tell (BlockBytes).
-void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
+void CTextFile::PassUnmarkedLines(PassedLines& passed) {
     if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
         return;
     }
     const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
-    if (BeginsMarked({m_buffer.get() + at, std::min<std::size_t>(2, m_nFilled - at)}, marks)) {
+    if (BeginsMarked({m_buffer.get() + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks)) {
         return;
     }
     std::size_t nLines = 0;
@@ -251,7 +255,7 @@ void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     // Only the bytes from the next line on count.
     std::uint64_t ours = ~std::uint64_t{0} << (at % kFeedBlock);
     for (std::size_t block = at - at % kFeedBlock; block < m_nFilled; block += kFeedBlock) {
-        const ScannedBlock& scanned = Scan(block, marks);
+        const ScannedBlock& scanned = Scan(block);
         const std::uint64_t starts = scanned.markedStarts & ours;
         // The lines up to the first marked one: the LFs before its first byte.
         const std::uint64_t before = starts != 0 ? (starts & (0 - starts)) - 1 : ~std::uint64_t{0};
@@ -275,36 +279,37 @@ void CTextFile::PassUnmarkedLines(const LineMarks& marks, PassedLines& passed) {
     passed.bAllCrLf = passed.bAllCrLf && bAllCrLf;
 }
 
-// The LFs without a CR before them in the block at block, of the bytes read.
-std::uint64_t CTextFile::BareLineFeedsOf(std::size_t block) {
-    // Any marks do: the LFs do not depend on them.
-    return Scan(block, m_scanned[(block / kFeedBlock) % m_scanned.size()].marks).bareLineFeeds;
-}
-
-// The block at block (a multiple of kFeedBlock) as PassUnmarkedLines needs it, among the bytes
-// read. Kept while the window stays, so that each block is looked at once per pass.
-const CTextFile::ScannedBlock& CTextFile::Scan(std::size_t block, const LineMarks& marks) {
-    ScannedBlock& scanned = m_scanned[(block / kFeedBlock) % m_scanned.size()];
-    if (scanned.nBlock == block && scanned.marks == marks) {
-        return scanned;
-    }
-    BlockBytes bytes = ScanBlock64(m_buffer.get() + block, marks);
-    if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
-        const std::uint64_t read = (std::uint64_t{1} << filled) - 1;
-        bytes.lineFeeds &= read;
-        bytes.returns &= read;
-        bytes.marked &= read;
+// The block at block as Scan finds it, looked at now with the blocks after it that were read:
+// passing over lines, Scan asks for them next.
+const CTextFile::ScannedBlock& CTextFile::ScanAnew(std::size_t block) {
+    constexpr std::size_t kAhead = 8;
+    const std::size_t nBlocks = std::min(kAhead, (m_nFilled - block + kFeedBlock - 1) / kFeedBlock);
+    std::array<BlockBytes, kAhead> found;
+    ScanBlocks(m_buffer.get() + block, nBlocks, m_marks, found.data());
+    if (const std::size_t filled = m_nFilled - block; filled < nBlocks * kFeedBlock) {
+        BlockBytes& last = found[nBlocks - 1];
+        const std::uint64_t read = (std::uint64_t{1} << (filled % kFeedBlock)) - 1;
+        last.lineFeeds &= read;
+        last.returns &= read;
+        last.marked &= read;
     }
     // Bit 0 of a block follows the last byte of the block before.
-    const std::uint64_t lineFeedBefore = block > 0 && m_buffer[block - 1] == '\n' ? 1 : 0;
-    const std::uint64_t returnBefore = block > 0 && m_buffer[block - 1] == '\r' ? 1 : 0;
-    scanned = {block, marks, bytes.lineFeeds,
-               bytes.lineFeeds & ~((bytes.returns << 1) | returnBefore),
-               ((bytes.lineFeeds << 1) | lineFeedBefore) & bytes.marked};
+    const char before = block > 0 ? m_buffer[block - 1] : '\0';
+    std::uint64_t lineFeedBefore = before == '\n' ? 1 : 0;
+    std::uint64_t returnBefore = before == '\r' ? 1 : 0;
+    for (std::size_t n = 0; n < nBlocks; ++n) {
+        const BlockBytes& bytes = found[n];
+        const std::size_t at = block + n * kFeedBlock;
+        m_scanned[(at / kFeedBlock) % m_scanned.size()] = {
+            at, bytes.lineFeeds, bytes.lineFeeds & ~((bytes.returns << 1) | returnBefore),
+            ((bytes.lineFeeds << 1) | lineFeedBefore) & bytes.marked};
+        lineFeedBefore = bytes.lineFeeds >> 63;
+        returnBefore = bytes.returns >> 63;
+    }
     // The LFs serve the next NextLine as well.
     m_nFeedBlock = block;
-    m_feeds = bytes.lineFeeds;
-    return scanned;
+    m_feeds = found[0].lineFeeds;
+    return m_scanned[(block / kFeedBlock) % m_scanned.size()];
 }
 
 // Copies the lines a block at a time, each piece between two LFs without CR in a few fixed
@@ -325,7 +330,8 @@ bool CTextFile::CopyWithCrLf(std::uint64_t begin, std::uint64_t end, CTextFile& 
         for (; at < stop && out <= last;) {
             const std::size_t block = at & ~(kFeedBlock - 1);
             const std::size_t blockEnd = std::min(block + kFeedBlock, stop);
-            std::uint64_t bare = BareLineFeedsOf(block) & (~std::uint64_t{0} << (at - block));
+            // Whatever the marks: the LFs do not depend on them.
+            std::uint64_t bare = Scan(block).bareLineFeeds & (~std::uint64_t{0} << (at - block));
             if (blockEnd - block < kFeedBlock) {
                 bare &= (std::uint64_t{1} << (blockEnd - block)) - 1;
             }

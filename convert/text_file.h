@@ -232,17 +232,22 @@ private:
     }
     bool Extend(std::uint64_t keepFrom);
     void AllocateWindow();
-    void PassUnmarkedLines(const LineMarks& marks, PassedLines& passed);
-    // A block of the window as PassUnmarkedLines looks at it: bit k stands for byte k.
+    void PassUnmarkedLines(PassedLines& passed);
+    // A block of the window as PassUnmarkedLines looks at it, for m_marks: bit k stands for
+    // byte k.
     struct ScannedBlock {
         std::size_t nBlock = kNoLineFeed;
-        LineMarks marks{};
         std::uint64_t lineFeeds = 0;
         std::uint64_t bareLineFeeds = 0; // LFs without a CR before them
         std::uint64_t markedStarts = 0;  // first bytes of lines that may be marked
     };
-    const ScannedBlock& Scan(std::size_t block, const LineMarks& marks);
-    std::uint64_t BareLineFeedsOf(std::size_t block);
+    // The block at block (a multiple of kFeedBlock), among the bytes read. Kept while the
+    // window stays, so that each block is looked at once per pass.
+    const ScannedBlock& Scan(std::size_t block) {
+        const ScannedBlock& scanned = m_scanned[(block / kFeedBlock) % m_scanned.size()];
+        return scanned.nBlock == block ? scanned : ScanAnew(block);
+    }
+    const ScannedBlock& ScanAnew(std::size_t block);
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);
@@ -279,6 +284,7 @@ private:
     // passed over when it is read and, in a file whose lines end in LF alone, copied with CRs
     // a few records later, and its blocks are looked at once.
     std::array<ScannedBlock, 64> m_scanned{};
+    LineMarks m_marks{};                         // the marks of the blocks in m_scanned
     std::array<char, LineHead::kBytes> m_head{}; // a long line's head, once it left the window
     bool m_bDiscard = false;                     // a writer that keeps nothing (OpenDiscard)
     std::size_t m_nLine = 0;

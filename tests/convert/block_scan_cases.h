@@ -2,7 +2,9 @@
 
 #include "convert/line_marks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,19 +38,37 @@ inline const std::vector<LineMarks> kMarkCases = {
     {{{'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'\xE9', '\n'}}},
 };
 
-// Blocks of 64 bytes, drawn mostly from the bytes the scan looks for, so that each of them
-// shows at every place and next to every other; bytes above 0x7F among them.
-inline std::vector<std::string> RandomBlocks(std::size_t nBlocks) {
+// Blocks of 64 bytes one after the other, drawn mostly from the bytes the scan looks for, so
+// that each of them shows at every place and next to every other; bytes above 0x7F among them.
+inline std::string RandomBlocks(std::size_t nBlocks) {
     const std::string alphabet = "PNDMCITAB\n\r\xE9x=";
     std::mt19937 random(20261213);
-    std::vector<std::string> blocks(nBlocks, std::string(64, ' '));
-    for (std::string& block : blocks) {
-        for (char& c : block) {
-            c = random() % 8 == 0 ? static_cast<char>(random())
-                                  : alphabet[random() % alphabet.size()];
-        }
+    std::string blocks(64 * nBlocks, ' ');
+    for (char& c : blocks) {
+        c = random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     }
     return blocks;
+}
+
+// Runs scan over the blocks in runs of one to eight blocks, as the reader asks for them, and
+// checks every block against ScanByteByByte.
+template <class Scan> void ExpectScansAlike(Scan scan) {
+    const std::string blocks = RandomBlocks(5000);
+    std::mt19937 random(7);
+    for (const LineMarks& marks : kMarkCases) {
+        for (std::size_t at = 0; at < blocks.size();) {
+            const std::size_t nBlocks =
+                std::min<std::size_t>(1 + random() % 8, (blocks.size() - at) / 64);
+            BlockBytes found[8];
+            scan(blocks.data() + at, nBlocks, marks, found);
+            for (std::size_t n = 0; n < nBlocks; ++n, at += 64) {
+                const BlockBytes want = ScanByteByByte(blocks.substr(at, 64), marks);
+                ASSERT_EQ(found[n].lineFeeds, want.lineFeeds) << "block at " << at;
+                ASSERT_EQ(found[n].returns, want.returns) << "block at " << at;
+                ASSERT_EQ(found[n].marked, want.marked) << "block at " << at;
+            }
+        }
+    }
 }
 
 } // namespace orvane::test

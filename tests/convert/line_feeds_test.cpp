@@ -8,15 +8,11 @@ namespace {
 
 // The scan this build uses, whatever the processor, finds what the bytes one by one show.
 TEST(LineFeeds, BlockScanAgreesWithTheBytesOneByOne) {
-    for (const LineMarks& marks : test::kMarkCases) {
-        for (const std::string& block : test::RandomBlocks(5000)) {
-            const BlockBytes want = test::ScanByteByByte(block, marks);
-            const BlockBytes got = ScanBlock64(block.data(), marks);
-            ASSERT_EQ(got.lineFeeds, want.lineFeeds);
-            ASSERT_EQ(got.returns, want.returns);
-            ASSERT_EQ(got.marked, want.marked);
-            ASSERT_EQ(LineFeedsIn64(block.data()), want.lineFeeds);
-        }
+    test::ExpectScansAlike(ScanBlocks);
+    const std::string blocks = test::RandomBlocks(100);
+    for (std::size_t at = 0; at < blocks.size(); at += 64) {
+        ASSERT_EQ(LineFeedsIn64(blocks.data() + at),
+                  test::ScanByteByByte(blocks.substr(at, 64), {}).lineFeeds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -42,16 +43,20 @@ inline std::uint64_t LineFeedsIn64(const char* p) {
     return line_feeds_detail::BytesIn64(p, '\n');
 }
 
-// The line feeds, CRs and possible starts of marked lines among the 64 bytes from p on.
-inline BlockBytes ScanBlock64(const char* p, const LineMarks& marks) {
+// The line feeds, CRs and possible starts of marked lines of nBlocks blocks of 64 bytes from p
+// on, one BlockBytes each.
+inline void ScanBlocks(const char* p, std::size_t nBlocks, const LineMarks& marks,
+                       BlockBytes* out) {
     using line_feeds_detail::BytesIn64;
-    std::uint64_t firsts = 0;
-    std::uint64_t seconds = 0;
-    for (const std::array<char, 2>& pair : marks) {
-        firsts |= BytesIn64(p, pair[0]);
-        seconds |= BytesIn64(p, pair[1]);
+    for (std::size_t n = 0; n < nBlocks; ++n, p += 64) {
+        std::uint64_t firsts = 0;
+        std::uint64_t seconds = 0;
+        for (const std::array<char, 2>& pair : marks) {
+            firsts |= BytesIn64(p, pair[0]);
+            seconds |= BytesIn64(p, pair[1]);
+        }
+        out[n] = {BytesIn64(p, '\n'), BytesIn64(p, '\r'), MarkedStarts(firsts, seconds)};
     }
-    return {BytesIn64(p, '\n'), BytesIn64(p, '\r'), MarkedStarts(firsts, seconds)};
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "line_feeds.h"
 
 #include <immintrin.h>
+#include <tuple>
 
 namespace orvane {
 
@@ -43,40 +44,60 @@ bool HasVectorUnit(VectorUnit unit) {
     return ProcessorHas(unit);
 }
 
-__attribute__((target("avx2"))) BlockBytes ScanBlock64Avx2(const char* p, const LineMarks& marks) {
+__attribute__((target("avx2"))) void ScanBlocksAvx2(const char* p, std::size_t nBlocks,
+                                                    const LineMarks& marks, BlockBytes* out) {
     const __m256i lf = _mm256_set1_epi8('\n');
     const __m256i cr = _mm256_set1_epi8('\r');
-    BlockBytes block;
-    std::uint64_t firsts = 0;
-    std::uint64_t seconds = 0;
-    for (int k = 0; k < 2; ++k) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-        __m256i first = _mm256_setzero_si256();
-        __m256i second = _mm256_setzero_si256();
-        for (const std::array<char, 2>& pair : marks) {
-            first = _mm256_or_si256(first, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(pair[0])));
-            second = _mm256_or_si256(second, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(pair[1])));
-        }
-        block.lineFeeds |= BitsOf(_mm256_cmpeq_epi8(bytes, lf)) << (32 * k);
-        block.returns |= BitsOf(_mm256_cmpeq_epi8(bytes, cr)) << (32 * k);
-        firsts |= BitsOf(first) << (32 * k);
-        seconds |= BitsOf(second) << (32 * k);
+    __m256i first[std::tuple_size_v<LineMarks>];
+    __m256i second[std::tuple_size_v<LineMarks>];
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        first[k] = _mm256_set1_epi8(marks[k][0]);
+        second[k] = _mm256_set1_epi8(marks[k][1]);
     }
-    block.marked = MarkedStarts(firsts, seconds);
-    return block;
+    for (std::size_t n = 0; n < nBlocks; ++n, p += 64) {
+        BlockBytes block;
+        std::uint64_t firsts = 0;
+        std::uint64_t seconds = 0;
+        for (int half = 0; half < 2; ++half) {
+            const __m256i bytes =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * half));
+            __m256i isFirst = _mm256_cmpeq_epi8(bytes, first[0]);
+            __m256i isSecond = _mm256_cmpeq_epi8(bytes, second[0]);
+            for (std::size_t k = 1; k < marks.size(); ++k) {
+                isFirst = _mm256_or_si256(isFirst, _mm256_cmpeq_epi8(bytes, first[k]));
+                isSecond = _mm256_or_si256(isSecond, _mm256_cmpeq_epi8(bytes, second[k]));
+            }
+            block.lineFeeds |= BitsOf(_mm256_cmpeq_epi8(bytes, lf)) << (32 * half);
+            block.returns |= BitsOf(_mm256_cmpeq_epi8(bytes, cr)) << (32 * half);
+            firsts |= BitsOf(isFirst) << (32 * half);
+            seconds |= BitsOf(isSecond) << (32 * half);
+        }
+        block.marked = MarkedStarts(firsts, seconds);
+        out[n] = block;
+    }
 }
 
-__attribute__((target("avx512bw"))) BlockBytes ScanBlock64Avx512(const char* p,
-                                                                 const LineMarks& marks) {
-    const __m512i bytes = _mm512_loadu_si512(p);
-    std::uint64_t firsts = 0;
-    std::uint64_t seconds = 0;
-    for (const std::array<char, 2>& pair : marks) {
-        firsts |= _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(pair[0]));
-        seconds |= _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(pair[1]));
+__attribute__((target("avx512bw"))) void ScanBlocksAvx512(const char* p, std::size_t nBlocks,
+                                                          const LineMarks& marks, BlockBytes* out) {
+    const __m512i lf = _mm512_set1_epi8('\n');
+    const __m512i cr = _mm512_set1_epi8('\r');
+    __m512i first[std::tuple_size_v<LineMarks>];
+    __m512i second[std::tuple_size_v<LineMarks>];
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        first[k] = _mm512_set1_epi8(marks[k][0]);
+        second[k] = _mm512_set1_epi8(marks[k][1]);
     }
-    return {_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n')),
-            _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r')), MarkedStarts(firsts, seconds)};
+    for (std::size_t n = 0; n < nBlocks; ++n, p += 64) {
+        const __m512i bytes = _mm512_loadu_si512(p);
+        std::uint64_t firsts = 0;
+        std::uint64_t seconds = 0;
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            firsts |= _mm512_cmpeq_epi8_mask(bytes, first[k]);
+            seconds |= _mm512_cmpeq_epi8_mask(bytes, second[k]);
+        }
+        out[n] = {_mm512_cmpeq_epi8_mask(bytes, lf), _mm512_cmpeq_epi8_mask(bytes, cr),
+                  MarkedStarts(firsts, seconds)};
+    }
 }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <emmintrin.h>
+#include <tuple>
 
 namespace orvane {
 
@@ -32,50 +33,62 @@ bool HasVectorUnit(VectorUnit unit);
 // The best unit offered, chosen when the program starts.
 extern const VectorUnit g_bestVectorUnit;
 
-// ScanBlock64 with each unit; only those that HasVectorUnit offers may be called.
-BlockBytes ScanBlock64Avx2(const char* p, const LineMarks& marks);
-BlockBytes ScanBlock64Avx512(const char* p, const LineMarks& marks);
+// ScanBlocks with each unit; only those that HasVectorUnit offers may be called.
+void ScanBlocksAvx2(const char* p, std::size_t nBlocks, const LineMarks& marks, BlockBytes* out);
+void ScanBlocksAvx512(const char* p, std::size_t nBlocks, const LineMarks& marks, BlockBytes* out);
 
-// The bytes among the sixteen that are byte k of one of the pairs of marks.
-inline __m128i PairBytes(__m128i bytes, const LineMarks& marks, std::size_t k) {
-    __m128i found = _mm_setzero_si128();
-    for (const std::array<char, 2>& pair : marks) {
-        found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(pair[k])));
-    }
-    return found;
-}
-
-inline BlockBytes ScanBlock64Sse2(const char* p, const LineMarks& marks) {
+inline void ScanBlocksSse2(const char* p, std::size_t nBlocks, const LineMarks& marks,
+                           BlockBytes* out) {
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    __m128i first[std::tuple_size_v<LineMarks>];
+    __m128i second[std::tuple_size_v<LineMarks>];
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        first[k] = _mm_set1_epi8(marks[k][0]);
+        second[k] = _mm_set1_epi8(marks[k][1]);
+    }
     const auto bitsOf = [](__m128i found) {
         return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(found))};
     };
-    BlockBytes block;
-    std::uint64_t firsts = 0;
-    std::uint64_t seconds = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        block.lineFeeds |= bitsOf(_mm_cmpeq_epi8(bytes, lf)) << (16 * k);
-        block.returns |= bitsOf(_mm_cmpeq_epi8(bytes, cr)) << (16 * k);
-        firsts |= bitsOf(PairBytes(bytes, marks, 0)) << (16 * k);
-        seconds |= bitsOf(PairBytes(bytes, marks, 1)) << (16 * k);
+    const auto anyOf = [](__m128i bytes, const __m128i* of) {
+        __m128i found = _mm_cmpeq_epi8(bytes, of[0]);
+        for (std::size_t k = 1; k < std::tuple_size_v<LineMarks>; ++k) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, of[k]));
+        }
+        return found;
+    };
+    for (std::size_t n = 0; n < nBlocks; ++n, p += 64) {
+        BlockBytes block;
+        std::uint64_t firsts = 0;
+        std::uint64_t seconds = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            block.lineFeeds |= bitsOf(_mm_cmpeq_epi8(bytes, lf)) << (16 * k);
+            block.returns |= bitsOf(_mm_cmpeq_epi8(bytes, cr)) << (16 * k);
+            firsts |= bitsOf(anyOf(bytes, first)) << (16 * k);
+            seconds |= bitsOf(anyOf(bytes, second)) << (16 * k);
+        }
+        block.marked = MarkedStarts(firsts, seconds);
+        out[n] = block;
     }
-    block.marked = MarkedStarts(firsts, seconds);
-    return block;
 }
 
-// The line feeds, CRs and possible starts of marked lines among the 64 bytes from p on.
-inline BlockBytes ScanBlock64(const char* p, const LineMarks& marks) {
+// The line feeds, CRs and possible starts of marked lines of nBlocks blocks of 64 bytes from p
+// on, one BlockBytes each. Several blocks at a time, so that the bytes looked for are set up
+// once.
+inline void ScanBlocks(const char* p, std::size_t nBlocks, const LineMarks& marks,
+                       BlockBytes* out) {
     switch (g_bestVectorUnit) {
     case VectorUnit::Avx512:
-        return ScanBlock64Avx512(p, marks);
+        ScanBlocksAvx512(p, nBlocks, marks, out);
+        return;
     case VectorUnit::Avx2:
-        return ScanBlock64Avx2(p, marks);
+        ScanBlocksAvx2(p, nBlocks, marks, out);
+        return;
     case VectorUnit::Sse2:
         break;
     }
-    return ScanBlock64Sse2(p, marks);
+    ScanBlocksSse2(p, nBlocks, marks, out);
 }
 
 } // namespace orvane
