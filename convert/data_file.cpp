@@ -2,6 +2,7 @@
 
 #include "convert/memory_hint.h"
 #include "convert/utf8_path.h"
+#include "line_feeds.h"
 
 #include <algorithm>
 #include <array>
@@ -23,44 +24,19 @@ constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
 
 using Separators = std::array<std::size_t, kSeparators>;
 
-// The high bit of every byte of word that is a comma, and of no other: the bytes of
-// word ^ commas are zero just there, and only a zero byte keeps its high bit clear when its
-// low seven bits are added to 0x7f and its own high bit is joined in.
-std::uint64_t CommaBytes(std::uint64_t word) {
-    constexpr std::uint64_t kCommas = 0x2c2c2c2c2c2c2c2cULL;
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-    const std::uint64_t x = word ^ kCommas;
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-// The first of a word's bytes is its lowest: the machines this runs on are little-endian.
-static_assert(std::endian::native == std::endian::little);
-
-// Finds the twelve separating commas; false when the window holds any other number. Eight
-// bytes at a time: a data line is read once per run, and a table may have millions of them.
+// Finds the twelve separating commas; false when the window holds any other number. 64 bytes
+// at a time: a data line is read once per run, and a table may have millions of them.
 bool FindSeparators(std::string_view line, Separators& commas) {
     const std::size_t nWindow = std::min(line.size(), kDataLineWindow);
     std::size_t found = 0;
-    const auto add = [&](std::size_t pos) {
-        if (found == kSeparators) {
-            return false; // more than twelve
-        }
-        commas[found++] = pos;
-        return true;
-    };
-    std::size_t pos = 0;
-    for (; pos + 8 <= nWindow; pos += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, line.data() + pos, 8);
-        for (std::uint64_t hits = CommaBytes(word); hits != 0; hits &= hits - 1) {
-            if (!add(pos + static_cast<std::size_t>(std::countr_zero(hits)) / 8)) {
-                return false;
+    for (std::size_t pos = 0; pos < nWindow; pos += 64) {
+        for (std::uint64_t hits =
+                 BytesEqual(line.data() + pos, std::min<std::size_t>(64, nWindow - pos), ',');
+             hits != 0; hits &= hits - 1) {
+            if (found == kSeparators) {
+                return false; // more than twelve
             }
-        }
-    }
-    for (; pos < nWindow; ++pos) {
-        if (line[pos] == ',' && !add(pos)) {
-            return false;
+            commas[found++] = pos + static_cast<std::size_t>(std::countr_zero(hits));
         }
     }
     return found == kSeparators;

@@ -16,5 +16,20 @@ TEST(LineFeeds, BlockScanAgreesWithTheBytesOneByOne) {
     }
 }
 
+// Every length up to 64 and every place: the bits found are the bytes one by one, and no byte
+// after the n asked for counts (a table's lines are read so, one after the other).
+TEST(LineFeeds, BytesEqualFindsTheBytesOfTheLengthAskedFor) {
+    const std::string blocks = test::RandomBlocks(4);
+    for (std::size_t at = 0; at < 64; at += 7) {
+        for (std::size_t n = 0; n <= 64; ++n) {
+            std::uint64_t want = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                want |= std::uint64_t{blocks[at + k] == 'P'} << k;
+            }
+            ASSERT_EQ(BytesEqual(blocks.data() + at, n, 'P'), want) << at << " " << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace orvane

@@ -43,6 +43,16 @@ inline std::uint64_t LineFeedsIn64(const char* p) {
     return line_feeds_detail::BytesIn64(p, '\n');
 }
 
+// The bytes among the n (at most 64) from p on that are c, as bits: bit k is set when p[k] is c.
+// Reads those n bytes and no others.
+inline std::uint64_t BytesEqual(const char* p, std::size_t n, char c) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        bits |= std::uint64_t{p[k] == c} << k;
+    }
+    return bits;
+}
+
 // The line feeds, CRs and possible starts of marked lines of nBlocks blocks of 64 bytes from p
 // on, one BlockBytes each.
 inline void ScanBlocks(const char* p, std::size_t nBlocks, const LineMarks& marks,

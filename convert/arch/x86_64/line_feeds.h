@@ -26,6 +26,24 @@ inline std::uint64_t LineFeedsIn64(const char* p) {
     return bits;
 }
 
+// The bytes among the n (at most 64) from p on that are c, as bits: bit k is set when p[k] is c.
+// Reads those n bytes and no others.
+inline std::uint64_t BytesEqual(const char* p, std::size_t n, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t bits = 0;
+    std::size_t k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        bits |= std::uint64_t{static_cast<std::uint16_t>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))}
+                << k;
+    }
+    for (; k < n; ++k) {
+        bits |= std::uint64_t{p[k] == c} << k;
+    }
+    return bits;
+}
+
 // The vector units a block can be scanned with, each better than the one before.
 enum class VectorUnit { Sse2, Avx2, Avx512 };
 // Whether this processor, and the system it runs on, offer the unit.
