@@ -1,13 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace orvane {
 
 // The lines that CTextFile::NextMarkedLine stops at, by their first two bytes: five pairs
 // (repeat one to ask for fewer).
 using LineMarks = std::array<std::array<char, 2>, 5>;
+
+// Whether a line that begins with head begins with one of the pairs of marks.
+inline bool BeginsMarked(std::string_view head, const LineMarks& marks) {
+    return head.size() >= 2 &&
+           std::any_of(marks.begin(), marks.end(), [&](const std::array<char, 2>& pair) {
+               return head[0] == pair[0] && head[1] == pair[1];
+           });
+}
 
 // Some bytes of 64, as bits: bit k of each stands for byte k.
 struct BlockBytes {

@@ -33,14 +33,6 @@ struct LineHead {
     std::string_view head;     // the first min(nLength, kBytes) bytes
 };
 
-// Whether a line that begins with head begins with one of the pairs of marks.
-inline bool BeginsMarked(std::string_view head, const LineMarks& marks) {
-    return head.size() >= 2 &&
-           std::any_of(marks.begin(), marks.end(), [&](const std::array<char, 2>& pair) {
-               return head[0] == pair[0] && head[1] == pair[1];
-           });
-}
-
 // The lines that NextMarkedLine passed over, added up.
 struct PassedLines {
     std::size_t nLines = 0;
