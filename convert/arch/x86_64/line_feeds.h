@@ -27,16 +27,25 @@ inline std::uint64_t LineFeedsIn64(const char* p) {
 }
 
 // The bytes among the n (at most 64) from p on that are c, as bits: bit k is set when p[k] is c.
-// Reads those n bytes and no others.
+// Reads those n bytes and no others: the last sixteen of them are read anew when n is not a
+// multiple of sixteen.
 inline std::uint64_t BytesEqual(const char* p, std::size_t n, char c) {
     const __m128i wanted = _mm_set1_epi8(c);
+    const auto bitsAt = [&](std::size_t k) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        return std::uint64_t{
+            static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))};
+    };
     std::uint64_t bits = 0;
     std::size_t k = 0;
     for (; k + 16 <= n; k += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
-        bits |= std::uint64_t{static_cast<std::uint16_t>(
-                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))}
-                << k;
+        bits |= bitsAt(k) << k;
+    }
+    if (k == n) {
+        return bits;
+    }
+    if (n >= 16) { // the sixteen bytes that end at n, of which those from k on are new
+        return bits | (bitsAt(n - 16) >> (k + 16 - n) << k);
     }
     for (; k < n; ++k) {
         bits |= std::uint64_t{p[k] == c} << k;
