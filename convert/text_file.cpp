@@ -222,7 +222,9 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
 
 bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
                                PassedLines& passed) {
-    if (std::memcmp(&marks, &m_marks, sizeof marks) != 0) { // as one word or two
+    // Blocks kept for other marks are looked at anew. (Two loads and compares, where == would
+    // compare the ten bytes one by one on every call.)
+    if (std::memcmp(&marks, &m_marks, sizeof marks) != 0) {
         ForgetFeeds();
         m_marks = marks;
     }
@@ -306,9 +308,6 @@ const CTextFile::ScannedBlock& CTextFile::ScanAnew(std::size_t block) {
         lineFeedBefore = bytes.lineFeeds >> 63;
         returnBefore = bytes.returns >> 63;
     }
-    // The LFs serve the next NextLine as well.
-    m_nFeedBlock = block;
-    m_feeds = found[0].lineFeeds;
     return m_scanned[(block / kFeedBlock) % m_scanned.size()];
 }
 

@@ -191,13 +191,19 @@ private:
         }
         return block + static_cast<std::size_t>(std::countr_zero(feeds));
     }
-    // Finds the LFs of the block at block (a multiple of kFeedBlock) among the bytes read.
+    // Finds the LFs of the block at block (a multiple of kFeedBlock) among the bytes read: those
+    // that passing over lines found, if it looked at the block, else anew.
     void KeepFeedsOf(std::size_t block) {
+        m_nFeedBlock = block;
+        if (const ScannedBlock& scanned = m_scanned[(block / kFeedBlock) % m_scanned.size()];
+            scanned.nBlock == block) {
+            m_feeds = scanned.lineFeeds;
+            return;
+        }
         m_feeds = LineFeedsIn64(m_buffer.get() + block);
         if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
             m_feeds &= (std::uint64_t{1} << filled) - 1;
         }
-        m_nFeedBlock = block;
     }
     // The window's bytes changed or moved: the kept block no longer tells.
     void ForgetFeeds() {
