@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -19,8 +20,13 @@ constexpr std::size_t kFirstSlots = 1024;
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
 // lines from reserving a larger index than it needs: the index still grows when it must.
 constexpr std::size_t kGuessedRowBytes = 128;
-// The used columns, counted from 1: OldPn, NewPn, NewPd, OldMc, NewMc.
-constexpr std::array<std::size_t, 5> kColumns = {1, 2, 3, 11, 12};
+// The used columns, counted from 1, in the order a row keeps them: OldPn, OldMc, NewPn, NewMc,
+// NewPd.
+constexpr std::array<std::size_t, 5> kKeptColumns = {1, 11, 2, 12, 3};
+// Rows are kept at multiples of 8 bytes, so that a slot's 32 bits name a place among 32 GiB.
+constexpr std::size_t kRowAlign = 8;
+constexpr std::size_t kPlacesPerBlock = kBlockBytes / kRowAlign;
+constexpr std::size_t kMaxBlocks = (std::size_t{1} << 32) / kPlacesPerBlock;
 
 using Separators = std::array<std::size_t, kSeparators>;
 
@@ -104,12 +110,25 @@ CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
 
 // The slots a lookup of key walks, from the one its tag chooses to the first free one; visit
 // gets the place of each whose row has the key's tag, until it returns true.
+std::string_view CConversionTable::KeptRow::Column(std::size_t k) const {
+    const auto* lengths = reinterpret_cast<const std::uint8_t*>(m_pRow);
+    std::size_t begin = kKeptColumns.size();
+    for (std::size_t j = 0; j < k; ++j) {
+        begin += lengths[j];
+    }
+    return {m_pRow + begin, lengths[k]};
+}
+
+CConversionTable::KeptRow CConversionTable::RowAt(std::uint32_t nRef) const {
+    return KeptRow(m_blocks[nRef / kPlacesPerBlock].get() + nRef % kPlacesPerBlock * kRowAlign);
+}
+
 template <class Visit> void CConversionTable::VisitTagged(const PartKey& key, Visit visit) const {
     if (m_nSlots == 0) {
         return;
     }
     const std::size_t mask = m_nSlots - 1;
-    for (std::size_t i = key.nTag & mask; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
+    for (std::size_t i = key.nTag & mask; m_slots[i].nRef != 0; i = (i + 1) & mask) {
         if (m_slots[i].nTag == key.nTag && visit(i)) {
             return;
         }
@@ -119,11 +138,11 @@ template <class Visit> void CConversionTable::VisitTagged(const PartKey& key, Vi
 std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string_view oldMc) const {
     std::optional<TableMatch> match;
     VisitTagged(key, [&](std::size_t i) {
-        const Row& row = m_slots[i];
-        if (row.Column(0) != key.oldPn || row.Column(3) != oldMc) {
+        const KeptRow row = RowAt(m_slots[i].nRef);
+        if (row.OldPn() != key.oldPn || row.OldMc() != oldMc) {
             return false;
         }
-        match = TableMatch{row.Column(1), row.Column(2), row.Column(4), i};
+        match = TableMatch{row.NewPn(), row.NewPd(), row.NewMc(), i};
         return true;
     });
     return match;
@@ -132,7 +151,7 @@ std::optional<TableMatch> CConversionTable::Find(const PartKey& key, std::string
 std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const {
     std::vector<std::size_t> rows;
     VisitTagged(KeyOf(oldPn), [&](std::size_t i) {
-        if (m_slots[i].Column(0) == oldPn) {
+        if (RowAt(m_slots[i].nRef).OldPn() == oldPn) {
             rows.push_back(i);
         }
         return false;
@@ -142,19 +161,19 @@ std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const 
 
 void CConversionTable::Prefetch(const PartKey& key) const {
     if (m_nSlots != 0) {
-        // A walk visits about two slots, which often reach into the next line of memory.
-        const char* first = reinterpret_cast<const char*>(&m_slots[key.nTag & (m_nSlots - 1)]);
-        __builtin_prefetch(first);
-        __builtin_prefetch(first + kMemoryLineBytes);
+        // A walk visits about two slots, which may reach into the next line of memory.
+        const std::size_t mask = m_nSlots - 1;
+        __builtin_prefetch(&m_slots[key.nTag & mask]);
+        __builtin_prefetch(&m_slots[(key.nTag + 2) & mask]);
     }
 }
 
 bool CConversionTable::PrefetchRows(const PartKey& key) const {
     bool bTagged = false;
     VisitTagged(key, [&](std::size_t i) {
-        const Row& row = m_slots[i];
-        __builtin_prefetch(row.pLine);
-        __builtin_prefetch(row.pLine + row.begin[3]); // the code may lie a line further
+        // The row's first line holds its lengths and the columns it is looked up by.
+        __builtin_prefetch(m_blocks[m_slots[i].nRef / kPlacesPerBlock].get() +
+                           m_slots[i].nRef % kPlacesPerBlock * kRowAlign);
         bTagged = true;
         return false;
     });
@@ -166,24 +185,15 @@ bool CConversionTable::AddLine(std::string_view line) {
     if (!FindSeparators(line, commas)) {
         return false;
     }
-    // The row keeps the columns it uses, which lie before the twelfth comma: the first three
-    // and, right after them, the eleventh and twelfth; the ones between are passed over.
-    const std::string_view front = line.substr(0, commas[2]);
-    const std::size_t nBackAt = commas[9] + 1;
-    const std::string_view back = line.substr(nBackAt, commas[11] - nBackAt);
-    Row row{};
-    row.pLine = Keep(front, back);
-    for (std::size_t k = 0; k < kColumns.size(); ++k) {
-        const std::string_view column = Column(line, commas, kColumns[k]);
-        const auto at = static_cast<std::size_t>(column.data() - line.data());
-        row.begin[k] = static_cast<std::uint8_t>(at < nBackAt ? at : at - nBackAt + front.size());
-        row.length[k] = static_cast<std::uint8_t>(column.size());
+    std::array<std::string_view, kKeptColumns.size()> columns;
+    for (std::size_t k = 0; k < kKeptColumns.size(); ++k) {
+        columns[k] = Column(line, commas, kKeptColumns[k]);
     }
-    row.nTag = TagOf(HashPart(row.Column(0)));
+    const Slot slot{TagOf(HashPart(columns[0])), Keep(columns)};
     if (!(m_nSlots == 0)) {
-        __builtin_prefetch(&m_slots[row.nTag & (m_nSlots - 1)]);
+        __builtin_prefetch(&m_slots[slot.nTag & (m_nSlots - 1)]);
     }
-    m_waiting[m_nWaiting++] = row;
+    m_waiting[m_nWaiting++] = slot;
     if (m_nWaiting == kWaiting) {
         Complete();
     }
@@ -212,36 +222,55 @@ void CConversionTable::AddWarning(std::size_t nLine, std::string text) {
     m_warnings.push_back({nLine, std::move(text)});
 }
 
-// Copies the columns of a line into the table's blocks, where they stay while the table lives.
-const char* CConversionTable::Keep(std::string_view front, std::string_view back) {
-    const std::size_t nBytes = front.size() + back.size();
-    if (m_blocks.empty() || kBlockBytes - m_nBlockUsed < nBytes) {
-        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes));
-        m_nBlockUsed = 0;
+// Copies a row's columns into the table's blocks, where they stay while the table lives, and
+// returns where it keeps them. Every column lies within a data line's first 255 characters, so
+// its length fits a byte.
+std::uint32_t CConversionTable::Keep(const std::array<std::string_view, 5>& columns) {
+    std::size_t nBytes = columns.size();
+    for (const std::string_view column : columns) {
+        nBytes += column.size();
     }
-    char* kept = m_blocks.back().get() + m_nBlockUsed;
-    std::memcpy(kept, front.data(), front.size());
-    std::memcpy(kept + front.size(), back.data(), back.size());
-    m_nBlockUsed += nBytes;
-    return kept;
+    std::size_t at = (m_nBlockUsed + kRowAlign - 1) / kRowAlign * kRowAlign;
+    if (nBytes <= kMemoryLineBytes && at % kMemoryLineBytes + nBytes > kMemoryLineBytes) {
+        at = (at + kMemoryLineBytes - 1) / kMemoryLineBytes * kMemoryLineBytes;
+    }
+    if (m_blocks.empty() || kBlockBytes - at < nBytes) {
+        if (m_blocks.size() == kMaxBlocks) {
+            throw std::length_error("the table has more rows than one run can hold");
+        }
+        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes));
+        at = m_blocks.size() == 1 ? kRowAlign : 0; // place 0 stands for a free slot
+    }
+    char* const row = m_blocks.back().get() + at;
+    char* kept = row + columns.size();
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        row[k] = static_cast<char>(static_cast<std::uint8_t>(columns[k].size()));
+        std::memcpy(kept, columns[k].data(), columns[k].size());
+        kept += columns[k].size();
+    }
+    m_nBlockUsed = at + nBytes;
+    return static_cast<std::uint32_t>((m_blocks.size() - 1) * kPlacesPerBlock + at / kRowAlign);
 }
 
 // Enters a row; a row of a key that is there already takes its place.
-void CConversionTable::Index(const Row& row) {
+void CConversionTable::Index(const Slot& slot) {
     if ((m_nKeys + 1) * 2 > m_nSlots) {
         Grow(std::max(kFirstSlots, m_nSlots * 2));
     }
+    const KeptRow row = RowAt(slot.nRef);
     const std::size_t mask = m_nSlots - 1;
-    std::size_t i = row.nTag & mask;
-    for (; m_slots[i].pLine != nullptr; i = (i + 1) & mask) {
-        const Row& other = m_slots[i];
-        if (other.nTag == row.nTag && other.Column(0) == row.Column(0) &&
-            other.Column(3) == row.Column(3)) {
-            m_slots[i] = row;
+    std::size_t i = slot.nTag & mask;
+    for (; m_slots[i].nRef != 0; i = (i + 1) & mask) {
+        if (m_slots[i].nTag != slot.nTag) {
+            continue;
+        }
+        const KeptRow other = RowAt(m_slots[i].nRef);
+        if (other.OldPn() == row.OldPn() && other.OldMc() == row.OldMc()) {
+            m_slots[i] = slot;
             return;
         }
     }
-    m_slots[i] = row;
+    m_slots[i] = slot;
     ++m_nKeys;
 }
 
@@ -257,19 +286,19 @@ void CConversionTable::Reserve(std::size_t nRows) {
 
 void CConversionTable::Grow(std::size_t nSlots) {
     // Advised before its first use, so that the system can give it large pages from the start.
-    auto slots = AllocateRandomAccess<Row>(nSlots);
-    std::memset(static_cast<void*>(slots.get()), 0, nSlots * sizeof(Row)); // all slots free
+    auto slots = AllocateRandomAccess<Slot>(nSlots);
+    std::memset(static_cast<void*>(slots.get()), 0, nSlots * sizeof(Slot)); // all slots free
     const std::size_t mask = nSlots - 1;
     for (std::size_t k = 0; k < m_nSlots; ++k) {
-        const Row& row = m_slots[k];
-        if (row.pLine == nullptr) {
+        const Slot& slot = m_slots[k];
+        if (slot.nRef == 0) {
             continue;
         }
-        std::size_t i = row.nTag & mask;
-        while (slots[i].pLine != nullptr) {
+        std::size_t i = slot.nTag & mask;
+        while (slots[i].nRef != 0) {
             i = (i + 1) & mask;
         }
-        slots[i] = row;
+        slots[i] = slot;
     }
     m_slots = std::move(slots);
     m_nSlots = nSlots;

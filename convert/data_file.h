@@ -107,22 +107,36 @@ public:
     void Reserve(std::size_t nRows);
 
 private:
-    // A slot of the index: the used columns of a data line, kept side by side, where each
-    // begins among them and how long it is, and the low bits of the part number's hash, which
-    // choose the slot and tell most other rows apart without reading the line. A slot without
-    // a line is free.
+    // A slot of the index: the low bits of the part number's hash, which choose the slot and
+    // tell most other rows apart without reading the row, and where the row is kept. Eight
+    // slots share a line of memory, so that a lookup of a part number that no row has reads one
+    // line, of an index small enough to stay near the processor.
     // Plain data: a block of zero bytes is a block of free slots.
-    struct Row {
-        const char* pLine;
+    struct Slot {
         std::uint32_t nTag;
-        std::array<std::uint8_t, 5> begin; // OldPn, NewPn, NewPd, OldMc, NewMc
-        std::array<std::uint8_t, 5> length;
-        std::string_view Column(std::size_t k) const { return {pLine + begin[k], length[k]}; }
+        std::uint32_t nRef; // where the row is kept (RowAt); 0 in a free slot
+    };
+    // A kept row: the lengths of its used columns, then the columns themselves, the two it is
+    // looked up by first. A row that fits a line of memory lies in one, so that a lookup that
+    // finds it reads one line more.
+    class KeptRow {
+    public:
+        explicit KeptRow(const char* pRow) : m_pRow(pRow) {}
+        std::string_view OldPn() const { return Column(0); }
+        std::string_view OldMc() const { return Column(1); }
+        std::string_view NewPn() const { return Column(2); }
+        std::string_view NewMc() const { return Column(3); }
+        std::string_view NewPd() const { return Column(4); }
+
+    private:
+        std::string_view Column(std::size_t k) const;
+        const char* m_pRow;
     };
 
     template <class Visit> void VisitTagged(const PartKey& key, Visit visit) const;
-    const char* Keep(std::string_view front, std::string_view back);
-    void Index(const Row& row);
+    std::uint32_t Keep(const std::array<std::string_view, 5>& columns);
+    KeptRow RowAt(std::uint32_t nRef) const;
+    void Index(const Slot& slot);
     void Grow(std::size_t nSlots);
 
     static constexpr std::size_t kWaiting = 16;
@@ -131,10 +145,10 @@ private:
     std::size_t m_nBlockUsed = 0;
     // Open addressing by the part number's hash, so that a lookup can be started before the
     // record's manufacturer code is known; rows of one part number differ in their code.
-    RandomAccessArray<Row> m_slots;
+    RandomAccessArray<Slot> m_slots;
     std::size_t m_nSlots = 0;
     std::size_t m_nKeys = 0;
-    std::array<Row, kWaiting> m_waiting{}; // rows added, not yet entered
+    std::array<Slot, kWaiting> m_waiting{}; // rows added, not yet entered
     std::size_t m_nWaiting = 0;
     std::vector<TableWarning> m_warnings;
 };

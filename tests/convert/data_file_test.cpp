@@ -140,23 +140,31 @@ TEST_F(ConversionDataFileTest, ScanHandsOutDataLinesInOrderEveryPass) {
 }
 
 TEST_F(ConversionDataFileTest, DataLinesAndTheirColumnsBeyondTheIndexGrowth) {
-    // Enough rows to make the index grow several times, and lines longer than the columns.
+    // Enough rows to make the index grow several times and to fill more than one block of kept
+    // columns, with rows shorter and longer than a line of memory, and lines longer than the
+    // columns.
+    const auto description = [](int i) {
+        return std::string(static_cast<std::size_t>(i % 8) * 29, 'd');
+    };
     std::string bytes = "header\n";
-    for (int i = 0; i < 5000; ++i) {
-        bytes += DataLine("P" + std::to_string(i), "N" + std::to_string(i), "D", "M",
+    constexpr int kRows = 45000;
+    for (int i = 0; i < kRows; ++i) {
+        bytes += DataLine("P" + std::to_string(i), "N" + std::to_string(i), description(i), "M",
                           "C" + std::to_string(i), std::string(300, 'z')) +
                  "\n";
     }
     const auto table = Load(bytes);
-    EXPECT_EQ(table.Size(), 5000U);
-    for (const int i : {0, 1, 2047, 4999}) {
-        const auto match = table.Find("P" + std::to_string(i), "M");
-        ASSERT_TRUE(match);
-        EXPECT_EQ(match->NewPn, "N" + std::to_string(i));
-        EXPECT_EQ(match->NewPd, "D");
-        EXPECT_EQ(match->NewMc, "C" + std::to_string(i));
+    EXPECT_EQ(table.Size(), static_cast<std::size_t>(kRows));
+    for (int i = 0; i < kRows; i += 97) {
+        for (const int row : {i, kRows - 1 - i}) {
+            const auto match = table.Find("P" + std::to_string(row), "M");
+            ASSERT_TRUE(match) << row;
+            EXPECT_EQ(match->NewPn, "N" + std::to_string(row));
+            EXPECT_EQ(match->NewPd, description(row));
+            EXPECT_EQ(match->NewMc, "C" + std::to_string(row));
+        }
     }
-    EXPECT_FALSE(table.Find("P5000", "M"));
+    EXPECT_FALSE(table.Find("P" + std::to_string(kRows), "M"));
     EXPECT_FALSE(table.Find("P1", "M2"));
 }
 
