@@ -192,10 +192,11 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
         if (nRead >= kWriteAfter) {
             FinishRecord(source, writer, table, recordAt(nRead - kWriteAfter), counts);
         }
-        // Read the next record's first line again, writing may have moved on: its "PN=" line,
-        // or the held "MC=" line that opens it, which directly follows this record.
+        // The next record's first line directly follows this record: its "PN=" line, or the
+        // held "MC=" line that opens it. It is read again where writing moved the window on,
+        // or where it is the held line.
         m_bHeld = false;
-        if (bHaveLine) {
+        if (bHaveLine && !(line.nBegin == record.end && source.Holds(line))) {
             source.SeekTo(record.end);
             source.NextLine(line, writer.KeepFrom());
         }

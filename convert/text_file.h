@@ -97,6 +97,12 @@ public:
         return ReadLine(line, keepFrom);
     }
     bool NextLine(LineHead& line) { return NextLine(line, m_nNext); }
+    // Whether line, the last one NextLine gave, still stands as it was given: its bytes are where
+    // its head points, and the next line to read is the one after it. Else it is read again.
+    bool Holds(const LineHead& line) const {
+        return m_nNext == line.nEnd && line.nBegin >= m_nWindow && line.nEnd <= WindowEnd() &&
+               line.head.data() == m_buffer.get() + (line.nBegin - m_nWindow);
+    }
     // Reads on to the next line that begins with one of marks, as NextLine reads lines, and
     // adds the lines before it to passed. Returns false at the end of the file; passed then holds
     // the lines after the last line that was returned. Lines that lie in memory are passed over

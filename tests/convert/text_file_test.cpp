@@ -266,6 +266,38 @@ TEST(TextFileWindow, LinesLongerThanTheWindowReadWholeAndCopyExactly) {
     EXPECT_FALSE(file.ReadString(line)) << "copying does not move the reading position";
 }
 
+// A line once read stands until reading moves on or the window moves; then it is read again.
+TEST(TextFileWindow, LineHoldsUntilTheReaderOrItsWindowMoves) {
+    TempDir dir;
+    std::string bytes;
+    for (int n = 0; bytes.size() < 3 * kWindow; ++n) {
+        bytes += "line " + std::to_string(n) + "\r\n";
+    }
+    CTextFile file;
+    ASSERT_TRUE(file.Open(dir.Write("in.txt", bytes), CTextFile::Mode::Read));
+    LineHead line;
+    do {
+        ASSERT_TRUE(file.NextLine(line));
+    } while (line.nBegin < 2 * kWindow);
+    const std::string text(line.head);
+    EXPECT_TRUE(file.Holds(line));
+
+    file.SeekTo(line.nBegin);
+    EXPECT_FALSE(file.Holds(line)) << "the next line is this one again";
+    LineHead again;
+    ASSERT_TRUE(file.NextLine(again));
+    EXPECT_TRUE(file.Holds(again));
+
+    CTextFile out;
+    out.OpenDiscard();
+    file.CopyTo(0, 10, out); // long gone from the window: read again into it
+    EXPECT_FALSE(file.Holds(again));
+    file.SeekTo(again.nBegin);
+    ASSERT_TRUE(file.NextLine(again));
+    EXPECT_TRUE(file.Holds(again));
+    EXPECT_EQ(again.head, text);
+}
+
 // A reader of a long file closed after its first line, while the rest is being read ahead: the
 // reading stops before the file is closed, and the file is free for a writer at once.
 TEST(TextFileWindow, ReaderClosedEarlyLeavesTheFileAlone) {
