@@ -114,8 +114,9 @@ std::size_t CTextFile::ReadSome(char* into, std::size_t size) {
     return m_file.ReadAt(at, into, size); // a look back
 }
 
-// Drops the window's bytes before keepFrom and reads the next block after its end. False when
-// the text has ended.
+// Reads the next block after the window's end, first dropping the bytes before keepFrom when the
+// window has no room for a whole block: the bytes kept move to its front, and the fewer times
+// they move, the fewer are copied. False when the text has ended.
 bool CTextFile::Extend(std::uint64_t keepFrom) {
     if (AtEnd()) {
         return false;
@@ -125,7 +126,7 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
         AllocateWindow();
     }
     const auto drop = static_cast<std::size_t>(keepFrom - m_nWindow);
-    if (drop > 0) {
+    if (drop > 0 && m_nWindowBytes - m_nFilled < kReadBlock) {
         std::memmove(m_buffer.get(), m_buffer.get() + drop, m_nFilled - drop);
         m_nFilled -= drop;
         m_nWindow = keepFrom;
