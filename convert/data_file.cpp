@@ -54,6 +54,26 @@ std::string_view Column(std::string_view line, const Separators& commas, std::si
     return line.substr(begin, commas[k - 1] - begin);
 }
 
+// The fewer than eight bytes of a tail as one word, read without a copy of variable length,
+// which would cost a byte loop and a word read back from memory that it just wrote bytewise.
+// Every byte counts; tails of different lengths are told apart by the hash's start.
+std::uint64_t Tail(std::string_view bytes) {
+    const char* p = bytes.data();
+    const std::size_t n = bytes.size();
+    if (n >= 4) {
+        std::uint32_t front = 0;
+        std::uint32_t back = 0;
+        std::memcpy(&front, p, 4);
+        std::memcpy(&back, p + n - 4, 4);
+        return front | std::uint64_t{back} << 32;
+    }
+    if (n == 0) {
+        return 0;
+    }
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return byte(p[0]) | byte(p[n / 2]) << 8 | byte(p[n - 1]) << 16;
+}
+
 std::uint64_t MixBytes(std::uint64_t h, std::string_view bytes) {
     constexpr std::uint64_t kMultiplier = 0x9fb21c651e98df25ULL;
     while (bytes.size() >= 8) {
@@ -63,9 +83,7 @@ std::uint64_t MixBytes(std::uint64_t h, std::string_view bytes) {
         h ^= h >> 28;
         bytes.remove_prefix(8);
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data(), bytes.size());
-    h = (h ^ tail) * kMultiplier;
+    h = (h ^ Tail(bytes)) * kMultiplier;
     return h ^ (h >> 28);
 }
 
