@@ -43,7 +43,9 @@ std::size_t CReadAhead::Take(char* into, std::size_t size) {
         m_free.push_back(std::move(m_ready.front().bytes));
         m_ready.erase(m_ready.begin());
         m_nTaken = 0;
-        m_changed.notify_all();
+        if (m_free.size() == kRefillAt) { // the reading thread may wait for just this
+            m_changed.notify_all();
+        }
     }
     return n;
 }
@@ -51,7 +53,9 @@ std::size_t CReadAhead::Take(char* into, std::size_t size) {
 void CReadAhead::ReadChunks(std::uint64_t from) {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return !m_free.empty() || m_bStopping; });
+        if (m_free.empty()) {
+            m_changed.wait(lock, [this] { return m_free.size() >= kRefillAt || m_bStopping; });
+        }
         if (m_bStopping) {
             return;
         }

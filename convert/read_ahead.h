@@ -20,7 +20,10 @@ namespace orvane {
 class CReadAhead {
 public:
     // Chunks read but not yet taken, at most.
-    static constexpr std::size_t kChunks = 4;
+    static constexpr std::size_t kChunks = 8;
+    // Once every chunk is read, the reading thread waits until this many are taken again: it
+    // then reads them in a row, and is woken once for them instead of once for each.
+    static constexpr std::size_t kRefillAt = kChunks / 2;
 
     CReadAhead(CPlatformFile& file, std::uint64_t from, std::size_t nChunkBytes);
     ~CReadAhead(); // stops reading
