@@ -245,8 +245,11 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     }
     rewritable(line.nBegin, line.nEnd, Kind::PartNumber);
     record.end = line.nEnd;
+    // Hashed where the value lies in the source's window: the copy's last bytes may still be on
+    // their way to memory, and a read of them would wait for them.
+    record.key = CConversionTable::KeyOf(line.head.substr(3));
     record.bLongPn = KeepValue(record.strPartNumber, line);
-    record.key = CConversionTable::KeyOf(record.strPartNumber);
+    record.key.oldPn = record.strPartNumber;
     record.bTagged = true; // until the rows are fetched
     table.Prefetch(record.key);
     record.bAllCrLf = record.bAllCrLf && line.bCrLf;
