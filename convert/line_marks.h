@@ -30,6 +30,16 @@ struct BlockBytes {
     std::uint64_t marked = 0;
 };
 
+// The number of bits set, in a few steps of ordinary arithmetic. Not std::popcount: without the
+// processor's own instruction, which x86-64 does not promise, that is a call into the
+// compiler's library. (CountBits, in line_feeds.h, uses the instruction where there is one.)
+inline int CountBitsPortably(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Where a block's bits of first and second bytes make the bits of BlockBytes::marked.
 inline std::uint64_t MarkedStarts(std::uint64_t firsts, std::uint64_t seconds) {
     return firsts & ((seconds >> 1) | (std::uint64_t{1} << 63));

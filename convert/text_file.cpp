@@ -27,15 +27,6 @@ constexpr std::size_t kMinRead = 64 << 10;
 constexpr std::uint64_t kMaxLineBytes = std::uint64_t{1} << 30;
 constexpr char kCtrlZ = '\x1A';
 
-// The number of bits set. Not std::popcount: without the processor's own instruction, which
-// x86-64 does not promise, that is a call into the compiler's library.
-int CountBits(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ULL;
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
-
 // Copies n bytes, n at most 64, in fixed moves of 32 bytes, which the compiler makes a few
 // instructions: a line copied so costs no call. Up to 64 bytes are read and written, whatever n.
 char* CopyShort(char* out, const char* from, std::size_t n) {

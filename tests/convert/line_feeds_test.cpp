@@ -2,6 +2,8 @@
 #include "line_feeds.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -28,6 +30,25 @@ TEST(LineFeeds, BytesEqualFindsTheBytesOfTheLengthAskedFor) {
             }
             ASSERT_EQ(BytesEqual(blocks.data() + at, n, 'P'), want) << at << " " << n;
         }
+    }
+}
+
+// Both ways of counting bits, the one this build uses and the one without the processor's own
+// instruction, count every bit of every word.
+TEST(LineFeeds, BitsAreCountedOneByOneAlike) {
+    std::mt19937_64 random(64);
+    std::vector<std::uint64_t> words = {0, ~std::uint64_t{0}, std::uint64_t{1} << 63, 1};
+    for (int n = 0; n < 1000; ++n) {
+        words.push_back(random() & random()); // fewer bits, as a block's bits mostly have
+        words.push_back(random());
+    }
+    for (const std::uint64_t word : words) {
+        int want = 0;
+        for (int k = 0; k < 64; ++k) {
+            want += static_cast<int>(word >> k & 1);
+        }
+        ASSERT_EQ(CountBits(word), want) << word;
+        ASSERT_EQ(CountBitsPortably(word), want) << word;
     }
 }
 

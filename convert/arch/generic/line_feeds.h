@@ -38,6 +38,11 @@ inline std::uint64_t BytesIn64(const char* p, char c) {
 
 } // namespace line_feeds_detail
 
+// The number of bits set in x.
+inline int CountBits(std::uint64_t x) {
+    return CountBitsPortably(x);
+}
+
 // The line feeds among the 64 bytes from p on, as bits: bit k is set when p[k] is an LF.
 inline std::uint64_t LineFeedsIn64(const char* p) {
     return line_feeds_detail::BytesIn64(p, '\n');

@@ -39,6 +39,10 @@ __attribute__((target("avx2"))) std::uint64_t BitsOf(__m256i found) {
 } // namespace
 
 const VectorUnit g_bestVectorUnit = BestOffered();
+const bool g_bCountsBits = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
 
 bool HasVectorUnit(VectorUnit unit) {
     return ProcessorHas(unit);

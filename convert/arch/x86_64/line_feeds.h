@@ -59,6 +59,19 @@ enum class VectorUnit { Sse2, Avx2, Avx512 };
 bool HasVectorUnit(VectorUnit unit);
 // The best unit offered, chosen when the program starts.
 extern const VectorUnit g_bestVectorUnit;
+// Whether the processor counts bits with an instruction of its own (POPCNT, which x86-64 does
+// not promise), told when the program starts.
+extern const bool g_bCountsBits;
+
+// The number of bits set in x.
+inline int CountBits(std::uint64_t x) {
+    if (g_bCountsBits) {
+        std::uint64_t n = 0;
+        asm("popcnt %1, %0" : "=r"(n) : "r"(x) : "cc");
+        return static_cast<int>(n);
+    }
+    return CountBitsPortably(x);
+}
 
 // ScanBlocks with each unit; only those that HasVectorUnit offers may be called.
 void ScanBlocksAvx2(const char* p, std::size_t nBlocks, const LineMarks& marks, BlockBytes* out);
