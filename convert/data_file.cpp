@@ -179,10 +179,9 @@ std::vector<std::size_t> CConversionTable::RowsOf(std::string_view oldPn) const 
 
 void CConversionTable::Prefetch(const PartKey& key) const {
     if (m_nSlots != 0) {
-        // A walk visits about two slots, which may reach into the next line of memory.
-        const std::size_t mask = m_nSlots - 1;
-        __builtin_prefetch(&m_slots[key.nTag & mask]);
-        __builtin_prefetch(&m_slots[(key.nTag + 2) & mask]);
+        // A walk visits about two slots, eight of which share a line of memory: the walk rarely
+        // reaches into the next line, and fetching that too costs more than it saves.
+        __builtin_prefetch(&m_slots[key.nTag & (m_nSlots - 1)]);
     }
 }
 
