@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace orvane {
@@ -11,12 +11,22 @@ namespace orvane {
 // (repeat one to ask for fewer).
 using LineMarks = std::array<std::array<char, 2>, 5>;
 
-// Whether a line that begins with head begins with one of the pairs of marks.
+// Whether a line that begins with head begins with one of the pairs of marks. The pairs are
+// compared as two-byte words, all five, without a branch for each: a line is looked at so
+// twice on its way.
 inline bool BeginsMarked(std::string_view head, const LineMarks& marks) {
-    return head.size() >= 2 &&
-           std::any_of(marks.begin(), marks.end(), [&](const std::array<char, 2>& pair) {
-               return head[0] == pair[0] && head[1] == pair[1];
-           });
+    if (head.size() < 2) {
+        return false;
+    }
+    std::uint16_t first = 0;
+    std::memcpy(&first, head.data(), 2);
+    bool bMarked = false;
+    for (const std::array<char, 2>& pair : marks) {
+        std::uint16_t mark = 0;
+        std::memcpy(&mark, pair.data(), 2);
+        bMarked |= first == mark;
+    }
+    return bMarked;
 }
 
 // Some bytes of 64, as bits: bit k of each stands for byte k.
