@@ -126,8 +126,6 @@ CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
     return {oldPn, TagOf(HashPart(oldPn))};
 }
 
-// The slots a lookup of key walks, from the one its tag chooses to the first free one; visit
-// gets the place of each whose row has the key's tag, until it returns true.
 std::string_view CConversionTable::KeptRow::Column(std::size_t k) const {
     const auto* lengths = reinterpret_cast<const std::uint8_t*>(m_pRow);
     std::size_t begin = kKeptColumns.size();
@@ -137,10 +135,16 @@ std::string_view CConversionTable::KeptRow::Column(std::size_t k) const {
     return {m_pRow + begin, lengths[k]};
 }
 
-CConversionTable::KeptRow CConversionTable::RowAt(std::uint32_t nRef) const {
-    return KeptRow(m_blocks[nRef / kPlacesPerBlock].get() + nRef % kPlacesPerBlock * kRowAlign);
+const char* CConversionTable::RowBytes(std::uint32_t nRef) const {
+    return m_blocks[nRef / kPlacesPerBlock].get() + nRef % kPlacesPerBlock * kRowAlign;
 }
 
+CConversionTable::KeptRow CConversionTable::RowAt(std::uint32_t nRef) const {
+    return KeptRow(RowBytes(nRef));
+}
+
+// The slots a lookup of key walks, from the one its tag chooses to the first free one; visit
+// gets the place of each whose row has the key's tag, until it returns true.
 template <class Visit> void CConversionTable::VisitTagged(const PartKey& key, Visit visit) const {
     if (m_nSlots == 0) {
         return;
@@ -189,8 +193,7 @@ bool CConversionTable::PrefetchRows(const PartKey& key) const {
     bool bTagged = false;
     VisitTagged(key, [&](std::size_t i) {
         // The row's first line holds its lengths and the columns it is looked up by.
-        __builtin_prefetch(m_blocks[m_slots[i].nRef / kPlacesPerBlock].get() +
-                           m_slots[i].nRef % kPlacesPerBlock * kRowAlign);
+        __builtin_prefetch(RowBytes(m_slots[i].nRef));
         bTagged = true;
         return false;
     });

@@ -135,6 +135,7 @@ private:
 
     template <class Visit> void VisitTagged(const PartKey& key, Visit visit) const;
     std::uint32_t Keep(const std::array<std::string_view, 5>& columns);
+    const char* RowBytes(std::uint32_t nRef) const;
     KeptRow RowAt(std::uint32_t nRef) const;
     void Index(const Slot& slot);
     void Grow(std::size_t nSlots);
