@@ -1,5 +1,7 @@
 #include "convert/read_ahead.h"
 
+#include "convert/helper_thread.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -51,6 +53,7 @@ std::size_t CReadAhead::Take(char* into, std::size_t size) {
 }
 
 void CReadAhead::ReadChunks(std::uint64_t from) {
+    MarkHelperThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (m_free.empty()) {

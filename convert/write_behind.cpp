@@ -1,5 +1,7 @@
 #include "convert/write_behind.h"
 
+#include "convert/helper_thread.h"
+
 #include <utility>
 
 namespace orvane {
@@ -58,6 +60,7 @@ void CWriteBehind::End(bool bDropWaiting) noexcept {
 }
 
 void CWriteBehind::WriteQueued() {
+    MarkHelperThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return !m_queue.empty() || m_bEnding; });
