@@ -297,10 +297,12 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
         total = sum(os.path.getsize(f) for f in sources)
         single = self.path("single.sif")
         self.gen_file("source", files * items, rows, single)
+        # The single file takes some 0.04 s, so that one slow run of three moved the ratio past
+        # the target: nine runs each, medians.
         result = self.alternate({
             "batch": (self.engine_cmd(table, *sources), None),
             "single": (self.engine_cmd(table, single), None),
-        }, 3)
+        }, 3 if self.quick else 9)
         batch, single_time = result["batch"][0], result["single"][0]
         self.say(f"## A batch of {files:,} small files against a {rows:,}-row table")
         self.say()
