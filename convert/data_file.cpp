@@ -98,7 +98,7 @@ std::uint64_t HashPart(std::string_view pn) {
 }
 
 // The slot's number is the tag's low bits, so that growing the index needs no line.
-std::uint32_t TagOf(std::uint64_t hash) {
+std::uint32_t TagOfHash(std::uint64_t hash) {
     return static_cast<std::uint32_t>(hash);
 }
 
@@ -122,8 +122,8 @@ std::string GetDataFilePath(const std::string& modulePath) {
     return FolderPart(modulePath) + "DATA.txt";
 }
 
-CConversionTable::PartKey CConversionTable::KeyOf(std::string_view oldPn) {
-    return {oldPn, TagOf(HashPart(oldPn))};
+std::uint32_t CConversionTable::TagOf(std::string_view oldPn) {
+    return TagOfHash(HashPart(oldPn));
 }
 
 std::string_view CConversionTable::KeptRow::Column(std::size_t k) const {
@@ -209,7 +209,7 @@ bool CConversionTable::AddLine(std::string_view line) {
     for (std::size_t k = 0; k < kKeptColumns.size(); ++k) {
         columns[k] = Column(line, commas, kKeptColumns[k]);
     }
-    const Slot slot{TagOf(HashPart(columns[0])), Keep(columns)};
+    const Slot slot{TagOfHash(HashPart(columns[0])), Keep(columns)};
     if (!(m_nSlots == 0)) {
         __builtin_prefetch(&m_slots[slot.nTag & (m_nSlots - 1)]);
     }

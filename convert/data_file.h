@@ -74,7 +74,10 @@ public:
         std::string_view oldPn;
         std::uint32_t nTag = 0;
     };
-    static PartKey KeyOf(std::string_view oldPn);
+    static PartKey KeyOf(std::string_view oldPn) { return {oldPn, TagOf(oldPn)}; }
+    // The key's tag alone. (It comes back in a register: a whole key comes back through
+    // memory, and reading it there right away may wait for every write before it.)
+    static std::uint32_t TagOf(std::string_view oldPn);
 
     std::optional<TableMatch> Find(std::string_view oldPn, std::string_view oldMc) const {
         return Find(KeyOf(oldPn), oldMc);

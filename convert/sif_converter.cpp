@@ -247,9 +247,9 @@ bool CSifConverter::ReadRecord(CTextFile& source, const CSpanWriter& writer,
     record.end = line.nEnd;
     // Hashed where the value lies in the source's window: the copy's last bytes may still be on
     // their way to memory, and a read of them would wait for them.
-    record.key = CConversionTable::KeyOf(line.head.substr(3));
+    const std::uint32_t nTag = CConversionTable::TagOf(line.head.substr(3));
     record.bLongPn = KeepValue(record.strPartNumber, line);
-    record.key.oldPn = record.strPartNumber;
+    record.key = {record.strPartNumber, nTag};
     record.bTagged = true; // until the rows are fetched
     table.Prefetch(record.key);
     record.bAllCrLf = record.bAllCrLf && line.bCrLf;
