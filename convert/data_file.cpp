@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace orvane {
@@ -255,8 +256,8 @@ std::uint32_t CConversionTable::Keep(const std::array<std::string_view, 5>& colu
         at = (at + kMemoryLineBytes - 1) / kMemoryLineBytes * kMemoryLineBytes;
     }
     if (m_blocks.empty() || kBlockBytes - at < nBytes) {
-        if (m_blocks.size() == kMaxBlocks) {
-            throw std::length_error("the table has more rows than one run can hold");
+        if (m_blocks.size() == kMaxBlocks) { // 32 GiB of columns: more than memory holds
+            throw std::bad_alloc();
         }
         m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes));
         at = m_blocks.size() == 1 ? kRowAlign : 0; // place 0 stands for a free slot
