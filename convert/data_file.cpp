@@ -98,11 +98,6 @@ std::uint64_t HashPart(std::string_view pn) {
     return h ^ (h >> 33);
 }
 
-// The slot's number is the tag's low bits, so that growing the index needs no line.
-std::uint32_t TagOfHash(std::uint64_t hash) {
-    return static_cast<std::uint32_t>(hash);
-}
-
 } // namespace
 
 std::optional<NewPnValues> ParseDataLine(std::string_view line) {
@@ -123,8 +118,9 @@ std::string GetDataFilePath(const std::string& modulePath) {
     return FolderPart(modulePath) + "DATA.txt";
 }
 
+// The hash's low bits, which also number the slot, so that growing the index needs no row.
 std::uint32_t CConversionTable::TagOf(std::string_view oldPn) {
-    return TagOfHash(HashPart(oldPn));
+    return static_cast<std::uint32_t>(HashPart(oldPn));
 }
 
 std::string_view CConversionTable::KeptRow::Column(std::size_t k) const {
@@ -210,7 +206,7 @@ bool CConversionTable::AddLine(std::string_view line) {
     for (std::size_t k = 0; k < kKeptColumns.size(); ++k) {
         columns[k] = Column(line, commas, kKeptColumns[k]);
     }
-    const Slot slot{TagOfHash(HashPart(columns[0])), Keep(columns)};
+    const Slot slot{TagOf(columns[0]), Keep(columns)};
     if (!(m_nSlots == 0)) {
         __builtin_prefetch(&m_slots[slot.nTag & (m_nSlots - 1)]);
     }
