@@ -177,10 +177,9 @@ FileCounts CSifConverter::ConvertFile(CTextFile& source, CTextFile& output,
     // lookup waits for memory twice, for the slots of the part number and then for the rows
     // they point to: the slots are fetched as the record is read, its rows a few records later,
     // and the record is looked up and written a few records after that.
-    constexpr std::size_t kRowsAfter = 3;  // records read before a record's rows are fetched
-    constexpr std::size_t kWriteAfter = 6; // records read before it is written
-    std::array<Record, std::bit_ceil(kWriteAfter + 1)> records; // a ring, its size a power of 2
-    const auto recordAt = [&](std::size_t n) -> Record& { return records[n % records.size()]; };
+    constexpr std::size_t kRowsAfter = 3; // records read before a record's rows are fetched
+    static_assert(kRowsAfter < kWriteAfter);
+    const auto recordAt = [&](std::size_t n) -> Record& { return m_records[n % m_records.size()]; };
     std::size_t nRead = 0;
     for (; bHaveLine; ++nRead) {
         Record& record = recordAt(nRead);

@@ -4,6 +4,8 @@
 #include "convert/sif_dialect.h"
 #include "convert/text_file.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -98,6 +100,7 @@ private:
         };
         std::vector<Rewritable> rewritable; // keeps its room from record to record
     };
+    static constexpr std::size_t kWriteAfter = 6; // records read before a record is written
 
     bool ReadRecord(CTextFile& source, const CSpanWriter& writer, const CConversionTable& table,
                     LineHead& line, std::size_t& nLine, Record& record);
@@ -127,6 +130,9 @@ private:
     // by that row, and the words of it that are not zero.
     std::vector<std::uint64_t> m_convertedRows;
     std::vector<std::size_t> m_markedWords;
+    // The records read and not yet written: a ring, its size a power of 2. It is kept from file
+    // to file, with the room its values took, so that small files allocate nothing for it.
+    std::array<Record, std::bit_ceil(kWriteAfter + 1)> m_records;
 };
 
 } // namespace orvane
