@@ -201,8 +201,7 @@ private:
     // Temporary files that earlier runs left behind are removed from each folder the run writes
     // to, before it writes there first.
     void RemoveStaleTempFilesOnce(const std::string& outputPath) {
-        const auto path = Utf8Path(outputPath);
-        const std::string folder = path.has_parent_path() ? Utf8String(path.parent_path()) : ".";
+        const std::string folder = ContainingFolder(outputPath);
         if (m_cleanedFolders.insert(folder).second) {
             RemoveStaleTempFiles(folder);
         }

@@ -89,9 +89,7 @@ std::string TempPathBeside(const std::string& path) {
         name += kTempLetters[random() % kTempLetters.size()];
     }
     name += kTempSuffix;
-    const auto output = Utf8Path(path);
-    const auto folder = output.has_parent_path() ? output.parent_path() : Utf8Path(".");
-    return Utf8String(folder / Utf8Path(name));
+    return FolderPart(path) + name;
 }
 
 bool IsTempFileName(std::string_view name) {

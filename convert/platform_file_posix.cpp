@@ -245,8 +245,7 @@ void MoveIntoPlace(const std::string& from, const std::string& to, CPlatformFile
     // The new name must reach the disk too, or after a power loss it may still name the
     // earlier file. The file's content is on the disk already, and the rename has happened:
     // a folder that cannot be synced (some file systems refuse) leaves nothing to report.
-    const auto target = Utf8Path(to);
-    const std::string folder = target.has_parent_path() ? Utf8String(target.parent_path()) : ".";
+    const std::string folder = ContainingFolder(to);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);

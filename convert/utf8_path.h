@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,15 +19,26 @@ inline std::string Utf8String(const std::filesystem::path& path) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+// Where the file name of a path begins: after its last folder separator, by the platform's
+// rules (path_syntax_*.cpp). Found by hand rather than through std::filesystem::path, which
+// splits the whole path into its parts and costs more than converting a small file's line.
+std::size_t FileNameStart(std::string_view path);
+
 // The file name of a path ("a.sif" of "/jobs/a.sif") and what comes before it, separator
 // included ("/jobs/"). Putting another name after the folder part keeps the path's own
 // separators, where joining paths would put in the platform's preferred one.
 inline std::string FileNamePart(const std::string& path) {
-    return Utf8String(Utf8Path(path).filename());
+    return path.substr(FileNameStart(path));
 }
 
 inline std::string FolderPart(const std::string& path) {
-    return path.substr(0, path.size() - FileNamePart(path).size());
+    return path.substr(0, FileNameStart(path));
+}
+
+// The folder a path's file lies in, as a path to open: its folder part, "." for a bare name.
+inline std::string ContainingFolder(const std::string& path) {
+    std::string folder = FolderPart(path);
+    return folder.empty() ? std::string(".") : folder;
 }
 
 } // namespace orvane
