@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 
 constexpr std::size_t kSeparators = kDataSeparators;
-constexpr std::size_t kBlockBytes = 4 << 20; // large enough to hold large pages
+constexpr std::size_t kBlockBytes = 4 << 20;
 constexpr std::size_t kFirstSlots = 1024;
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
 // lines from reserving a larger index than it needs: the index still grows when it must.
@@ -255,7 +255,10 @@ std::uint32_t CConversionTable::Keep(const std::array<std::string_view, 5>& colu
         if (m_blocks.size() == kMaxBlocks) { // 32 GiB of columns: more than memory holds
             throw std::bad_alloc();
         }
-        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes));
+        // Ordinary pages: the rows are written once, front to back, and a large page is
+        // cleared whole at its first touch, often in memory that a virtual machine's host must
+        // first give back. A lookup's first wait is for the index, which has large pages.
+        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes, Pages::Ordinary));
         at = m_blocks.size() == 1 ? kRowAlign : 0; // place 0 stands for a free slot
     }
     char* const row = m_blocks.back().get() + at;
@@ -303,7 +306,7 @@ void CConversionTable::Reserve(std::size_t nRows) {
 
 void CConversionTable::Grow(std::size_t nSlots) {
     // Advised before its first use, so that the system can give it large pages from the start.
-    auto slots = AllocateRandomAccess<Slot>(nSlots);
+    auto slots = AllocateRandomAccess<Slot>(nSlots, Pages::Large);
     std::memset(static_cast<void*>(slots.get()), 0, nSlots * sizeof(Slot)); // all slots free
     const std::size_t mask = nSlots - 1;
     for (std::size_t k = 0; k < m_nSlots; ++k) {

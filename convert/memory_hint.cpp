@@ -2,9 +2,9 @@
 
 namespace orvane {
 
-void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment) {
+void* AllocateRandomAccessBytes(std::size_t nBytes, std::align_val_t& alignment, Pages pages) {
     const std::size_t nLargePage = LargePageBytes();
-    const bool bLarge = nLargePage != 0 && nBytes >= nLargePage;
+    const bool bLarge = pages == Pages::Large && nLargePage != 0 && nBytes >= nLargePage;
     const std::size_t nAlign = bLarge ? nLargePage : kMemoryLineBytes;
     const std::size_t nAllocated = (nBytes + nAlign - 1) / nAlign * nAlign;
     alignment = std::align_val_t{nAlign};
