@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::size_t kSeparators = kDataSeparators;
 constexpr std::size_t kBlockBytes = 4 << 20;
+// The rows' first blocks take large pages, like the index; later ones take ordinary pages. A
+// large page is cleared whole at its first touch, and a machine gives out a few of them quickly
+// but many slowly (on a virtual machine, often memory that its host must first give back): a
+// table of 100,000 rows keeps all its rows on large pages, one of 1,000,000 loads without
+// waiting for seventy of them.
+constexpr std::size_t kLargePageBlocks = 4;
 constexpr std::size_t kFirstSlots = 1024;
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
 // lines from reserving a larger index than it needs: the index still grows when it must.
@@ -255,10 +261,8 @@ std::uint32_t CConversionTable::Keep(const std::array<std::string_view, 5>& colu
         if (m_blocks.size() == kMaxBlocks) { // 32 GiB of columns: more than memory holds
             throw std::bad_alloc();
         }
-        // Ordinary pages: the rows are written once, front to back, and a large page is
-        // cleared whole at its first touch, often in memory that a virtual machine's host must
-        // first give back. A lookup's first wait is for the index, which has large pages.
-        m_blocks.push_back(AllocateRandomAccess<char>(kBlockBytes, Pages::Ordinary));
+        m_blocks.push_back(AllocateRandomAccess<char>(
+            kBlockBytes, m_blocks.size() < kLargePageBlocks ? Pages::Large : Pages::Ordinary));
         at = m_blocks.size() == 1 ? kRowAlign : 0; // place 0 stands for a free slot
     }
     char* const row = m_blocks.back().get() + at;

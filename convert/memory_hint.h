@@ -17,9 +17,8 @@ void PreferLargePages(void* pBlock, std::size_t nBytes) noexcept;
 // The size of the large pages that PreferLargePages asks for; 0 where it asks for none.
 std::size_t LargePageBytes() noexcept;
 
-// Whether a block is worth large pages: a block that lookups walk at random places first (the
-// table's index) is; one that is filled once from front to back costs more with them than they
-// save (see AllocateRandomAccessBytes).
+// Whether a block asks for large pages. They spare lookups walks of the page tables, but each
+// costs the clearing of a whole large page at its first touch.
 enum class Pages { Large, Ordinary };
 
 // Uninitialised memory of nBytes for data that is read at random places, and the alignment it
