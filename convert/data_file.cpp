@@ -20,8 +20,8 @@ constexpr std::size_t kBlockBytes = 4 << 20;
 // The rows' first blocks take large pages, like the index; later ones take ordinary pages. A
 // large page is cleared whole at its first touch, and a machine gives out a few of them quickly
 // but many slowly (on a virtual machine, often memory that its host must first give back): a
-// table of 100,000 rows keeps all its rows on large pages, one of 1,000,000 loads without
-// waiting for seventy of them.
+// table of 100,000 rows keeps all its rows on large pages, and one of 1,000,000 rows no longer
+// waits for some thirty more of them.
 constexpr std::size_t kLargePageBlocks = 4;
 constexpr std::size_t kFirstSlots = 1024;
 // Data lines are about a hundred bytes; a guess of fewer rows than that keeps a table of short
