@@ -6,8 +6,6 @@
 #include "convert/platform_file.h"
 #include "convert/utf8_path.h"
 
-#include <filesystem>
-
 namespace orvane::cli {
 
 namespace {
@@ -20,13 +18,9 @@ bool SameFile(const std::string& a, const std::string& b) {
     if (idA || idB) {
         return idA == idB;
     }
-    const auto pathA = Utf8Path(a);
-    const auto pathB = Utf8Path(b);
-    const auto folder = [](const std::filesystem::path& path) {
-        return GetFileIdentity(path.has_parent_path() ? Utf8String(path.parent_path()) : ".");
-    };
-    const auto folderA = folder(pathA);
-    return pathA.filename() == pathB.filename() && folderA && folderA == folder(pathB);
+    const auto folderA = GetFileIdentity(ContainingFolder(a));
+    return FileNamePart(a) == FileNamePart(b) && folderA &&
+           folderA == GetFileIdentity(ContainingFolder(b));
 }
 
 } // namespace
@@ -53,8 +47,7 @@ CReportFile::CReportFile(ITempFileObserver* pTempFiles)
     : m_file(pTempFiles), m_buffer(*this), m_stream(&m_buffer) {}
 
 bool CReportFile::Open(const std::string& path) {
-    const auto report = Utf8Path(path);
-    RemoveStaleTempFiles(report.has_parent_path() ? Utf8String(report.parent_path()) : ".");
+    RemoveStaleTempFiles(ContainingFolder(path));
     if (!m_file.Open(path)) {
         m_strError = m_file.LastError();
         return false;

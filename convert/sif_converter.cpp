@@ -1,7 +1,5 @@
 #include "convert/sif_converter.h"
 
-#include <array>
-#include <bit>
 #include <optional>
 #include <string_view>
 
