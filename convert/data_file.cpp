@@ -384,9 +384,9 @@ void CConversionDataFile::Close() {
 }
 
 const CConversionTable& CTableCache::Load(CConversionDataFile& data) {
-    // The version is taken before reading: a file that changes while it is read differs the
-    // next time and is read again.
-    const FileVersion version = data.Version();
+    // The version is the one taken when the file was opened, before reading: a file that
+    // changes while it is read differs the next time and is read again.
+    const FileVersion version = data.OpenedVersion();
     if (m_version != version) {
         m_version.reset();
         m_table = data.LoadTable();

@@ -165,7 +165,8 @@ public:
     bool Open(const std::string& path);
     const std::string& GetFilePath() const { return m_file.GetFilePath(); }
     const std::string& LastError() const { return m_file.LastError(); }
-    FileVersion Version() const { return m_file.Version(); }
+    // The file's identity, size and times when it was opened.
+    const FileVersion& OpenedVersion() const { return m_file.OpenedVersion(); }
 
     // One pass over the table: BeginScan, then ReadNext until it returns false. Lines that are
     // not data lines are passed over. Throw CFileException on read errors.

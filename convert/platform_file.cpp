@@ -15,7 +15,7 @@ CPlatformFile::~CPlatformFile() {
 CPlatformFile::CPlatformFile(CPlatformFile&& other) noexcept
     : m_handle(std::exchange(other.m_handle, kNoHandle)), m_strPath(std::move(other.m_strPath)),
       m_strLastError(std::move(other.m_strLastError)), m_bNotFound(other.m_bNotFound),
-      m_nSize(other.m_nSize) {}
+      m_openedVersion(other.m_openedVersion) {}
 
 CPlatformFile& CPlatformFile::operator=(CPlatformFile&& other) noexcept {
     if (this != &other) {
@@ -24,7 +24,7 @@ CPlatformFile& CPlatformFile::operator=(CPlatformFile&& other) noexcept {
         m_strPath = std::move(other.m_strPath);
         m_strLastError = std::move(other.m_strLastError);
         m_bNotFound = other.m_bNotFound;
-        m_nSize = other.m_nSize;
+        m_openedVersion = other.m_openedVersion;
     }
     return *this;
 }
@@ -35,12 +35,12 @@ bool CPlatformFile::Failed(std::string reason, bool bNotFound) {
     return false;
 }
 
-void CPlatformFile::Opened(NativeHandle handle, std::string path, std::uint64_t nSize) {
+void CPlatformFile::Opened(NativeHandle handle, std::string path, const FileVersion& version) {
     m_handle = handle;
     m_strPath = std::move(path);
     m_strLastError.clear();
     m_bNotFound = false;
-    m_nSize = nSize;
+    m_openedVersion = version;
 }
 
 bool CPlatformFile::CreateTempBeside(const std::string& path, const CPlatformFile* pPermissionsOf,

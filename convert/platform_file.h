@@ -69,7 +69,10 @@ public:
     // True when the last failed Open found nothing at the path.
     bool NotFound() const { return m_bNotFound; }
     // The file's size in bytes when it was opened.
-    std::uint64_t Size() const { return m_nSize; }
+    std::uint64_t Size() const { return m_openedVersion.nSize; }
+    // A file opened for reading: its identity, size and times when it was opened, taken with
+    // the check of what it is. Else empty.
+    const FileVersion& OpenedVersion() const { return m_openedVersion; }
 
     // Reads up to size bytes from the byte offset on; returns how many, 0 at the end of the
     // file. It needs no position in the file, so that two threads may read it at once.
@@ -97,13 +100,13 @@ private:
     // LastError() says why; NameTaken when a file of that name exists.
     enum class Created { Yes, NameTaken, Failed };
     Created CreateNew(const std::string& temp, const CPlatformFile* pPermissionsOf);
-    void Opened(NativeHandle handle, std::string path, std::uint64_t nSize);
+    void Opened(NativeHandle handle, std::string path, const FileVersion& version = {});
 
     NativeHandle m_handle = kNoHandle;
     std::string m_strPath;
     std::string m_strLastError;
     bool m_bNotFound = false;
-    std::uint64_t m_nSize = 0;
+    FileVersion m_openedVersion;
 };
 
 // Moves the complete file from onto the name to in one step, replacing the file there, which

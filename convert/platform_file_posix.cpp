@@ -75,6 +75,15 @@ std::string TakeLock(int fd, bool bShared) {
     return {};
 }
 
+FileVersion VersionOf(const struct stat& info) {
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size), nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
 // Why the file described by info cannot be used, or empty.
 std::string TypeProblem(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
@@ -130,7 +139,7 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
     }
     // Of the status flags only O_NONBLOCK was set, at the open above.
     ::fcntl(fd, F_SETFL, 0);
-    Opened(fd, path, access == Access::Read ? static_cast<std::uint64_t>(info.st_size) : 0);
+    Opened(fd, path, access == Access::Read ? VersionOf(info) : FileVersion{});
     return true;
 }
 
@@ -163,7 +172,7 @@ CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
         Failed(SystemReason(error));
         return Created::Failed;
     }
-    Opened(fd, temp, 0);
+    Opened(fd, temp);
     return Created::Yes;
 }
 
@@ -210,12 +219,7 @@ FileVersion CPlatformFile::Version() const {
     if (::fstat(Descriptor(m_handle), &info) != 0) {
         throw CFileException(m_strPath, SystemReason(errno));
     }
-    const auto nanoseconds = [](const timespec& time) {
-        return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-    };
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::uint64_t>(info.st_size), nanoseconds(info.st_mtim),
-            nanoseconds(info.st_ctim)};
+    return VersionOf(info);
 }
 
 void CPlatformFile::Close() {

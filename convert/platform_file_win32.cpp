@@ -22,6 +22,23 @@ HANDLE Native(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
+// The version of the open file handle, or the error that kept the system from telling it.
+DWORD QueryVersion(HANDLE handle, FileVersion& version) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO times{};
+    if (!::GetFileInformationByHandle(handle, &info) ||
+        !::GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times)) {
+        return ::GetLastError();
+    }
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    version = {info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+               join(info.nFileSizeHigh, info.nFileSizeLow), times.LastWriteTime.QuadPart,
+               times.ChangeTime.QuadPart};
+    return ERROR_SUCCESS;
+}
+
 bool IsFolder(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -51,15 +68,17 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
         return Failed(ReasonFor(error),
                       error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND);
     }
-    std::uint64_t nSize = 0;
     // Only files on disk: never a device (NUL, CON) or a pipe.
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
         ::CloseHandle(handle);
         return Failed(messages::kReasonNotRegular);
     }
-    LARGE_INTEGER size{};
-    if (access == Access::Read && ::GetFileSizeEx(handle, &size)) {
-        nSize = static_cast<std::uint64_t>(size.QuadPart);
+    FileVersion version;
+    if (access == Access::Read) {
+        if (const DWORD error = QueryVersion(handle, version); error != ERROR_SUCCESS) {
+            ::CloseHandle(handle);
+            return Failed(ReasonFor(error));
+        }
     }
     // Emptied only now that it is held, so a file held by someone else is never emptied.
     if (access == Access::Write && !::SetEndOfFile(handle)) {
@@ -67,7 +86,7 @@ bool CPlatformFile::Open(const std::string& path, Access access) {
         ::CloseHandle(handle);
         return Failed(ReasonFor(error));
     }
-    Opened(reinterpret_cast<std::intptr_t>(handle), path, nSize);
+    Opened(reinterpret_cast<std::intptr_t>(handle), path, version);
     return true;
 }
 
@@ -81,7 +100,7 @@ CPlatformFile::Created CPlatformFile::CreateNew(const std::string& temp,
         Failed(ReasonFor(error));
         return error == ERROR_FILE_EXISTS ? Created::NameTaken : Created::Failed;
     }
-    Opened(reinterpret_cast<std::intptr_t>(handle), temp, 0);
+    Opened(reinterpret_cast<std::intptr_t>(handle), temp);
     return Created::Yes;
 }
 
@@ -127,18 +146,11 @@ void CPlatformFile::Sync() {
 }
 
 FileVersion CPlatformFile::Version() const {
-    BY_HANDLE_FILE_INFORMATION info{};
-    FILE_BASIC_INFO times{};
-    if (!::GetFileInformationByHandle(Native(m_handle), &info) ||
-        !::GetFileInformationByHandleEx(Native(m_handle), FileBasicInfo, &times, sizeof times)) {
-        throw CFileException(m_strPath, ReasonFor(::GetLastError()));
+    FileVersion version;
+    if (const DWORD error = QueryVersion(Native(m_handle), version); error != ERROR_SUCCESS) {
+        throw CFileException(m_strPath, ReasonFor(error));
     }
-    const auto join = [](DWORD high, DWORD low) {
-        return (static_cast<std::uint64_t>(high) << 32) | low;
-    };
-    return {info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
-            join(info.nFileSizeHigh, info.nFileSizeLow), times.LastWriteTime.QuadPart,
-            times.ChangeTime.QuadPart};
+    return version;
 }
 
 void CPlatformFile::Close() {

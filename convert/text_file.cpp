@@ -56,15 +56,6 @@ bool CTextFile::Open(const std::string& path, Mode mode) {
         return false;
     }
     Attach(std::move(file), mode);
-    if (mode == Mode::Read) {
-        try {
-            m_openVersion = m_file.Version();
-        } catch (const CFileException& e) {
-            Abandon();
-            m_strLastError = e.Reason();
-            return false;
-        }
-    }
     return true;
 }
 
@@ -87,7 +78,6 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     }
     m_nOut = 0;
     m_bCtrlZ = false;
-    m_openVersion = {};
 }
 
 // Reads on from the window's end. A file longer than the window is read ahead, on a thread of
@@ -141,6 +131,12 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
         m_nEndAt = WindowEnd() + n;
     }
     m_nFilled += n;
+    // The size the file had when it was opened is where its text ends: a small file is read
+    // in one call, not two. Should it have grown meanwhile, ChangedSinceOpened says so.
+    if (!m_bEndKnown && WindowEnd() == m_file.Size()) {
+        m_bEndKnown = true;
+        m_nEndAt = WindowEnd();
+    }
     return n > 0;
 }
 
@@ -468,8 +464,8 @@ void CTextFile::SeekToBegin() {
 bool CTextFile::ChangedSinceOpened() const {
     // A file that grew while it was read ends later than it did; one that shrank, earlier; one
     // rewritten in place has a new time of change.
-    return m_file.Version() != m_openVersion ||
-           (!m_bCtrlZ && m_bEndKnown && m_nEndAt != m_openVersion.nSize);
+    const FileVersion& opened = m_file.OpenedVersion();
+    return m_file.Version() != opened || (!m_bCtrlZ && m_bEndKnown && m_nEndAt != opened.nSize);
 }
 
 void CTextFile::Sync() {

@@ -77,9 +77,8 @@ public:
     const CPlatformFile& File() const { return m_file; }
     const std::string& GetFilePath() const { return m_strPath; }
     const std::string& LastError() const { return m_strLastError; }
-    // The open file's identity, size and times now. Throws CFileException when the system
-    // cannot tell.
-    FileVersion Version() const { return m_file.Version(); }
+    // The file's identity, size and times when it was opened for reading.
+    const FileVersion& OpenedVersion() const { return m_file.OpenedVersion(); }
 
     // Reads the next line. Bytes from keepFrom (an offset) on stay in memory while there is
     // room, so that CopyTo finds them there; the line's head stays readable until the next
@@ -298,7 +297,6 @@ private:
     std::size_t m_nOut = 0;
     std::unique_ptr<CWriteBehind> m_writeBehind; // from the first full buffer on
     bool m_bCtrlZ = false;                       // a Ctrl-Z ended the text
-    FileVersion m_openVersion;                   // of a file opened for reading
 };
 
 } // namespace orvane

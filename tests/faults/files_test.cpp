@@ -149,11 +149,14 @@ private:
 };
 
 TEST_F(FilesTest, SourceChangedDuringItsConversionFailsAndLeavesNoOutput) {
-    // Far more than one read takes, so that the change lands before the end is read.
+    // A long order, far more than one read takes, so that the change lands before the end is
+    // read; and a short one, read whole before its first record is converted.
     std::string order;
     for (int k = 0; k < 40000; ++k) {
         order += "PN=D2460L\nMC=KSTV\nPD=a description of some length\n";
     }
+    const std::vector<std::pair<std::string, const char*>> orders = {
+        {order, "long"}, {order.substr(0, 200000), "short"}};
     const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> changes = {
         {"grows", [](const std::string& path) { std::ofstream(path, std::ios::app) << "PN=X\n"; }},
         {"shrinks", [](const std::string& path) { std::filesystem::resize_file(path, 100000); }},
@@ -165,27 +168,31 @@ TEST_F(FilesTest, SourceChangedDuringItsConversionFailsAndLeavesNoOutput) {
          }},
     };
     for (const auto& [what, change] : changes) {
-        const auto source = m_dir.Write("job/c.sif", order);
-        const auto second = m_dir.Write("job/d.sif", kOrder);
-        CommandLineHost host({source, second});
-        RunOptions options;
-        options.strDataFile = m_table;
-        options.bStopAtFirstFailure = false;
-        bool bChanged = false;
-        options.onRecord = [&](const RecordResult& record) {
-            if (!bChanged && record.strSource == source) {
-                bChanged = true;
-                change(source);
-            }
-        };
-        const auto summary = RunConversion(host, options);
-        ASSERT_EQ(host.results.size(), 2U) << what;
-        EXPECT_EQ(host.results[0].outcome, FileOutcome::ReadWriteFailed) << what;
-        EXPECT_EQ(host.results[0].strReason, messages::kReasonSourceChanged) << what;
-        EXPECT_EQ(summary.nFailed, 1U) << what;
-        EXPECT_EQ(JobFiles(), (std::vector<std::string>{"D(Converted).SIF", "c.sif", "d.sif"}))
-            << what;
-        std::filesystem::remove(Job("D(Converted).SIF"));
+        for (const auto& [bytes, length] : orders) {
+            const auto source = m_dir.Write("job/c.sif", bytes);
+            const auto second = m_dir.Write("job/d.sif", kOrder);
+            CommandLineHost host({source, second});
+            RunOptions options;
+            options.strDataFile = m_table;
+            options.bStopAtFirstFailure = false;
+            bool bChanged = false;
+            options.onRecord = [&](const RecordResult& record) {
+                if (!bChanged && record.strSource == source) {
+                    bChanged = true;
+                    change(source);
+                }
+            };
+            const auto summary = RunConversion(host, options);
+            ASSERT_EQ(host.results.size(), 2U) << what << ", " << length;
+            EXPECT_EQ(host.results[0].outcome, FileOutcome::ReadWriteFailed)
+                << what << ", " << length;
+            EXPECT_EQ(host.results[0].strReason, messages::kReasonSourceChanged)
+                << what << ", " << length;
+            EXPECT_EQ(summary.nFailed, 1U) << what << ", " << length;
+            EXPECT_EQ(JobFiles(), (std::vector<std::string>{"D(Converted).SIF", "c.sif", "d.sif"}))
+                << what << ", " << length;
+            std::filesystem::remove(Job("D(Converted).SIF"));
+        }
     }
 }
 
