@@ -2,17 +2,16 @@
 
 #include "convert/helper_thread.h"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace orvane {
 
-CReadAhead::CReadAhead(CPlatformFile& file, std::uint64_t from, std::size_t nChunkBytes)
-    : m_file(file), m_nChunkBytes(nChunkBytes), m_nNext(from) {
+CReadAhead::CReadAhead(CPlatformFile& file, std::uint64_t from, const ChunkShape& shape)
+    : m_file(file), m_shape(shape), m_nNext(from) {
     m_ready.reserve(kChunks);
-    m_free.reserve(kChunks);
+    m_free.reserve(kChunks + 1);
     for (std::size_t i = 0; i < kChunks; ++i) {
-        m_free.push_back(std::make_unique_for_overwrite<char[]>(nChunkBytes));
+        m_free.push_back(m_shape.NewBuffer());
     }
     m_thread = std::thread([this, from] { ReadChunks(from); });
 }
@@ -26,30 +25,32 @@ CReadAhead::~CReadAhead() {
     m_thread.join();
 }
 
-std::size_t CReadAhead::Take(char* into, std::size_t size) {
+std::size_t CReadAhead::Take(std::unique_ptr<char[]>& buffer) {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_ready.empty() || m_failure; });
     if (m_ready.empty()) {
         std::rethrow_exception(m_failure);
     }
-    const Chunk& chunk = m_ready.front();
-    const char* const bytes = chunk.bytes.get();
-    const std::size_t n = std::min(size, chunk.nBytes - m_nTaken);
-    const bool bEmptied = chunk.nBytes > 0 && m_nTaken + n == chunk.nBytes;
-    lock.unlock(); // the reading thread leaves a chunk alone once it is ready
-    std::memcpy(into, bytes + m_nTaken, n);
-    m_nTaken += n;
+    Chunk& chunk = m_ready.front();
+    const std::size_t n = chunk.nBytes;
+    if (n == 0) {
+        return 0; // the end stays in place: every later take finds it too
+    }
+    buffer = std::move(chunk.bytes);
+    m_ready.erase(m_ready.begin());
     m_nNext += n;
-    if (bEmptied) {
-        lock.lock();
-        m_free.push_back(std::move(m_ready.front().bytes));
-        m_ready.erase(m_ready.begin());
-        m_nTaken = 0;
-        if (m_free.size() == kRefillAt) { // the reading thread may wait for just this
-            m_changed.notify_all();
+    return n;
+}
+
+void CReadAhead::GiveBack(std::unique_ptr<char[]> buffer) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(std::move(buffer));
+        if (m_free.size() != kRefillAt) {
+            return;
         }
     }
-    return n;
+    m_changed.notify_all(); // the reading thread may wait for just this
 }
 
 void CReadAhead::ReadChunks(std::uint64_t from) {
@@ -67,7 +68,7 @@ void CReadAhead::ReadChunks(std::uint64_t from) {
         lock.unlock();
         std::size_t n = 0;
         try {
-            n = m_file.ReadAt(from, bytes.get(), m_nChunkBytes);
+            n = m_file.ReadAt(from, bytes.get() + m_shape.nFront, m_shape.nChunk);
         } catch (...) {
             lock.lock();
             m_failure = std::current_exception();

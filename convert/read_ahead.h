@@ -13,29 +13,45 @@
 
 namespace orvane {
 
+// The shape of the buffers that a file is read ahead into: room for bytes kept from before a
+// chunk, the chunk, and room after it.
+struct ChunkShape {
+    std::size_t nFront = 0;
+    std::size_t nChunk = 0;
+    std::size_t nBack = 0;
+
+    std::size_t Bytes() const { return nFront + nChunk + nBack; }
+    std::unique_ptr<char[]> NewBuffer() const {
+        return std::make_unique_for_overwrite<char[]>(Bytes());
+    }
+};
+
 // Reads a file from an offset on, a chunk at a time, on a thread of its own, a few chunks ahead
 // of the reader: the system's copy of the bytes out of the file then runs beside the
-// conversion instead of inside it. A failed read is raised in the reader's thread when the
-// reader comes to it.
+// conversion instead of inside it. The reader takes each chunk in the buffer it was read into,
+// and gives back a buffer of the same shape for a later chunk: the bytes are not copied again.
+// A failed read is raised in the reader's thread when the reader comes to it.
 class CReadAhead {
 public:
     // Chunks read but not yet taken, at most.
     static constexpr std::size_t kChunks = 8;
-    // Once every chunk is read, the reading thread waits until this many are taken again: it
-    // then reads them in a row, and is woken once for them instead of once for each.
+    // Once every buffer is read into, the reading thread waits until this many are given back:
+    // it then reads them in a row, and is woken once for them instead of once for each.
     static constexpr std::size_t kRefillAt = kChunks / 2;
 
-    CReadAhead(CPlatformFile& file, std::uint64_t from, std::size_t nChunkBytes);
+    CReadAhead(CPlatformFile& file, std::uint64_t from, const ChunkShape& shape);
     ~CReadAhead(); // stops reading
     CReadAhead(const CReadAhead&) = delete;
     CReadAhead& operator=(const CReadAhead&) = delete;
 
     // The offset from which Take goes on.
     std::uint64_t Next() const { return m_nNext; }
-    // Copies up to size bytes from Next() on into into, waiting for them to be read; returns
-    // how many, 0 at the end of the file. Raises the failure of the read that should have
-    // brought them.
-    std::size_t Take(char* into, std::size_t size);
+    // Waits for the chunk at Next() and hands over the buffer it was read into: its bytes from
+    // shape.nFront on. Returns their number, 0 at the end of the file (buffer is then left as it
+    // was). Raises the failure of the read that should have brought them.
+    std::size_t Take(std::unique_ptr<char[]>& buffer);
+    // A buffer of the shape, taken earlier or not, to read a later chunk into.
+    void GiveBack(std::unique_ptr<char[]> buffer);
 
 private:
     struct Chunk {
@@ -46,9 +62,8 @@ private:
     void ReadChunks(std::uint64_t from);
 
     CPlatformFile& m_file;
-    const std::size_t m_nChunkBytes;
+    const ChunkShape m_shape;
     std::uint64_t m_nNext;
-    std::size_t m_nTaken = 0; // of the oldest ready chunk
 
     std::mutex m_mutex;
     std::condition_variable m_changed; // a chunk was read or taken, or the reading stopped

@@ -14,9 +14,11 @@ namespace orvane {
 
 namespace {
 
-// A reader's memory: one window of the file, filled in blocks. Whatever the input, a reader
-// holds no more than this.
+// A reader's memory: one window of a file that fits in it, filled in blocks. A longer file is
+// read ahead in blocks, with up to kKeepBytes kept from before each. Whatever the input, a
+// reader holds no more than these.
 constexpr std::size_t kWindowBytes = 1 << 20;
+constexpr std::size_t kKeepBytes = 64 << 10;
 // A small file gets a window of its size, but no smaller than this.
 constexpr std::size_t kLeastWindowBytes = 128 << 10;
 constexpr std::size_t kReadBlock = 256 << 10;
@@ -66,6 +68,8 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_mode = mode;
     m_bDiscard = false;
     m_strLastError.clear();
+    m_buffer.reset(); // taken again in the shape that this file needs
+    m_window = nullptr;
     m_nWindow = 0;
     m_nFilled = 0;
     ForgetFeeds();
@@ -80,24 +84,67 @@ void CTextFile::Attach(CPlatformFile file, Mode mode) {
     m_bCtrlZ = false;
 }
 
-// Reads on from the window's end. A file longer than the window is read ahead, on a thread of
-// its own, from the first read on and again after a jump forward; bytes read again after they
-// left the window are read here.
-std::size_t CTextFile::ReadSome(char* into, std::size_t size) {
-    const std::uint64_t at = WindowEnd();
-    if (m_file.Size() > m_nWindowBytes && (!m_readAhead || m_readAhead->Next() < at)) {
-        m_readAhead.reset();
-        m_readAhead = std::make_unique<CReadAhead>(m_file, at, kReadBlock);
-    }
-    if (m_readAhead && m_readAhead->Next() == at) {
-        return m_readAhead->Take(into, size);
-    }
-    return m_file.ReadAt(at, into, size); // a look back
+// A long file is read ahead in chunks of kReadBlock, each with room for the bytes kept from
+// the window before it (kKeepBytes) and for the reads past the window's end (kWindowSlack).
+const ChunkShape& CTextFile::ChunkBuffers() {
+    static constexpr ChunkShape kShape{kKeepBytes, kReadBlock, kWindowSlack};
+    return kShape;
 }
 
-// Reads the next block after the window's end, first dropping the bytes before keepFrom when the
-// window has no room for a whole block: the bytes kept move to its front, and the fewer times
-// they move, the fewer are copied. False when the text has ended.
+// Reads on from the window's end, dropping the bytes before drop (an offset in the window) as
+// needed. Returns how many bytes the window gained, 0 at the end of the file. A file longer than
+// one window is read ahead, on a thread of its own, from the first read on and again after a
+// jump forward; bytes read again after they left the window are read here.
+std::size_t CTextFile::ReadAfterWindow(std::size_t drop) {
+    const std::uint64_t at = WindowEnd();
+    if (m_bChunked && (!m_readAhead || m_readAhead->Next() < at)) {
+        m_readAhead.reset();
+        m_readAhead = std::make_unique<CReadAhead>(m_file, at, ChunkBuffers());
+    }
+    if (m_readAhead && m_readAhead->Next() == at) {
+        return TakeChunk(drop);
+    }
+    // Room for a whole block behind the window: the bytes kept move to the buffer's front
+    // when there is none, and the fewer times they move, the fewer are copied.
+    const auto used = static_cast<std::size_t>(m_window - m_buffer.get()) + m_nFilled;
+    if (drop > 0 && m_nWindowBytes - used < kReadBlock) {
+        std::memmove(m_buffer.get(), m_window + drop, m_nFilled - drop);
+        m_window = m_buffer.get();
+        m_nFilled -= drop;
+        m_nWindow += drop;
+    }
+    std::size_t want =
+        std::min(m_nWindowBytes - static_cast<std::size_t>(m_window - m_buffer.get()) - m_nFilled,
+                 kReadBlock);
+    if (m_bEndKnown) {
+        want = static_cast<std::size_t>(std::min<std::uint64_t>(want, m_nEndAt - WindowEnd()));
+    }
+    return m_file.ReadAt(at, m_window + m_nFilled, want);
+}
+
+// The next chunk read ahead becomes the window, the bytes kept from the window before (from
+// drop on) copied in front of it; the window's buffer goes back to be read into again.
+std::size_t CTextFile::TakeChunk(std::size_t drop) {
+    // The caller keeps no more than there is room for; should it ask for more, the bytes
+    // before are read again when they are asked for.
+    drop = std::max(drop, m_nFilled - std::min(m_nFilled, kKeepBytes));
+    const std::size_t kept = m_nFilled - drop;
+    std::unique_ptr<char[]> chunk;
+    const std::size_t n = m_readAhead->Take(chunk);
+    if (n == 0) {
+        return 0;
+    }
+    char* const window = chunk.get() + kKeepBytes - kept;
+    std::memcpy(window, m_window + drop, kept);
+    m_readAhead->GiveBack(std::exchange(m_buffer, std::move(chunk)));
+    m_window = window;
+    m_nWindow += drop;
+    m_nFilled = kept;
+    return n;
+}
+
+// Reads the next block after the window's end, first dropping the bytes before keepFrom when
+// there is no room for it. False when the text has ended.
 bool CTextFile::Extend(std::uint64_t keepFrom) {
     if (AtEnd()) {
         return false;
@@ -106,23 +153,13 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
     if (!m_buffer) {
         AllocateWindow();
     }
-    const auto drop = static_cast<std::size_t>(keepFrom - m_nWindow);
-    if (drop > 0 && m_nWindowBytes - m_nFilled < kReadBlock) {
-        std::memmove(m_buffer.get(), m_buffer.get() + drop, m_nFilled - drop);
-        m_nFilled -= drop;
-        m_nWindow = keepFrom;
-    }
-    std::size_t want = std::min(m_nWindowBytes - m_nFilled, kReadBlock);
-    if (m_bEndKnown) {
-        want = static_cast<std::size_t>(std::min<std::uint64_t>(want, m_nEndAt - WindowEnd()));
-    }
-    char* fresh = m_buffer.get() + m_nFilled;
-    std::size_t n = ReadSome(fresh, want);
+    std::size_t n = ReadAfterWindow(static_cast<std::size_t>(keepFrom - m_nWindow));
     if (n == 0) {
         m_bEndKnown = true;
         m_nEndAt = WindowEnd();
         return false;
     }
+    char* fresh = m_window + m_nFilled;
     // Ctrl-Z ends a text file: whatever follows it is not part of the file.
     if (const void* z = std::memchr(fresh, kCtrlZ, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(z) - fresh);
@@ -144,12 +181,23 @@ bool CTextFile::Extend(std::uint64_t keepFrom) {
 // at (the table, while it is unchanged) takes none, and a small file only a small one. It is
 // not filled in advance: a file touches only the part of it that it uses.
 void CTextFile::AllocateWindow() {
-    m_nWindowBytes = static_cast<std::size_t>(std::clamp<std::uint64_t>(
-        std::bit_ceil(m_file.Size() + 1), kLeastWindowBytes, kWindowBytes));
-    m_buffer = std::make_unique_for_overwrite<char[]>(m_nWindowBytes + kWindowSlack);
+    const std::uint64_t size = m_file.Size();
+    m_bChunked = size > kWindowBytes;
+    if (m_bChunked) {
+        m_nWindowBytes = kKeepBytes + kReadBlock;
+        m_nKeepBytes = kKeepBytes;
+        m_buffer = ChunkBuffers().NewBuffer();
+    } else {
+        m_nWindowBytes = static_cast<std::size_t>(
+            std::clamp<std::uint64_t>(std::bit_ceil(size + 1), kLeastWindowBytes, kWindowBytes));
+        m_nKeepBytes = m_nWindowBytes - kMinRead;
+        m_buffer = std::make_unique_for_overwrite<char[]>(m_nWindowBytes + kWindowSlack);
+    }
+    m_window = m_buffer.get();
 }
 
 void CTextFile::Restart(std::uint64_t offset) {
+    m_window = m_buffer.get();
     m_nWindow = offset;
     m_nFilled = 0;
     ForgetFeeds();
@@ -169,7 +217,7 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
     bool bLineEnd = false;
     std::uint64_t lineEnd = 0; // where the LF is, or where the text ends
     for (;;) {
-        const char* base = m_buffer.get();
+        const char* base = m_window;
         const auto from = static_cast<std::size_t>(searchFrom - m_nWindow);
         if (const void* lf = std::memchr(base + from, '\n', m_nFilled - from)) {
             bLineEnd = true;
@@ -182,9 +230,7 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
         }
         // Room for the next block: keep the caller's bytes if they fit, else at least the
         // line's start; a line longer than the window is read through it, its head saved.
-        const auto fits = [&](std::uint64_t keep) {
-            return WindowEnd() - keep + kMinRead <= m_nWindowBytes;
-        };
+        const auto fits = [&](std::uint64_t keep) { return WindowEnd() - keep <= m_nKeepBytes; };
         if (!fits(keepFrom)) {
             keepFrom = std::max(keepFrom, m_nNext);
         }
@@ -204,7 +250,7 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
         }
     }
     FinishLine(line, lineEnd, bLineEnd,
-               bHeadSaved ? m_head.data() : m_buffer.get() + (m_nNext - m_nWindow));
+               bHeadSaved ? m_head.data() : m_window + (m_nNext - m_nWindow));
     return true;
 }
 
@@ -236,7 +282,7 @@ void CTextFile::PassUnmarkedLines(PassedLines& passed) {
         return;
     }
     const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
-    if (BeginsMarked({m_buffer.get() + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks)) {
+    if (BeginsMarked({m_window + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks)) {
         return;
     }
     std::size_t nLines = 0;
@@ -275,7 +321,7 @@ const CTextFile::ScannedBlock& CTextFile::ScanAnew(std::size_t block) {
     constexpr std::size_t kAhead = 8;
     const std::size_t nBlocks = std::min(kAhead, (m_nFilled - block + kFeedBlock - 1) / kFeedBlock);
     std::array<BlockBytes, kAhead> found;
-    ScanBlocks(m_buffer.get() + block, nBlocks, m_marks, found.data());
+    ScanBlocks(m_window + block, nBlocks, m_marks, found.data());
     if (const std::size_t filled = m_nFilled - block; filled < nBlocks * kFeedBlock) {
         BlockBytes& last = found[nBlocks - 1];
         const std::uint64_t read = (std::uint64_t{1} << (filled % kFeedBlock)) - 1;
@@ -284,7 +330,7 @@ const CTextFile::ScannedBlock& CTextFile::ScanAnew(std::size_t block) {
         last.marked &= read;
     }
     // Bit 0 of a block follows the last byte of the block before.
-    const char before = block > 0 ? m_buffer[block - 1] : '\0';
+    const char before = block > 0 ? m_window[block - 1] : '\0';
     std::uint64_t lineFeedBefore = before == '\n' ? 1 : 0;
     std::uint64_t returnBefore = before == '\r' ? 1 : 0;
     for (std::size_t n = 0; n < nBlocks; ++n) {
@@ -307,7 +353,7 @@ bool CTextFile::CopyWithCrLf(std::uint64_t begin, std::uint64_t end, CTextFile& 
     }
     auto at = static_cast<std::size_t>(begin - m_nWindow);
     const auto stop = static_cast<std::size_t>(end - m_nWindow);
-    const char* const bytes = m_buffer.get();
+    const char* const bytes = m_window;
     while (at < stop) {
         if (kOutputBytes - output.m_nOut < kBlockCopyRoom) {
             output.PassOn();
@@ -350,7 +396,7 @@ std::string_view CTextFile::Piece(std::uint64_t begin, std::uint64_t end) {
             throw CFileException(m_strPath, messages::kChangedWhileRead);
         }
     }
-    return {m_buffer.get() + (begin - m_nWindow),
+    return {m_window + (begin - m_nWindow),
             static_cast<std::size_t>(std::min(end, WindowEnd()) - begin)};
 }
 

@@ -19,6 +19,7 @@ namespace orvane {
 
 class CReadAhead;
 class CWriteBehind;
+struct ChunkShape;
 
 // One line as NextLine finds it: where it lies in the file, how it ends, and its first bytes.
 struct LineHead {
@@ -89,7 +90,7 @@ public:
         if (m_nNext >= m_nWindow && m_nNext < WindowEnd()) {
             const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
             if (const std::size_t lf = FindLineFeed(at); lf != kNoLineFeed) {
-                FinishLine(line, m_nWindow + lf, true, m_buffer.get() + at);
+                FinishLine(line, m_nWindow + lf, true, m_window + at);
                 return true;
             }
         }
@@ -100,7 +101,7 @@ public:
     // its head points, and the next line to read is the one after it. Else it is read again.
     bool Holds(const LineHead& line) const {
         return m_nNext == line.nEnd && line.nBegin >= m_nWindow && line.nEnd <= WindowEnd() &&
-               line.head.data() == m_buffer.get() + (line.nBegin - m_nWindow);
+               line.head.data() == m_window + (line.nBegin - m_nWindow);
     }
     // Reads on to the next line that begins with one of marks, as NextLine reads lines, and
     // adds the lines before it to passed. Returns false at the end of the file; passed then holds
@@ -112,8 +113,7 @@ public:
     // are, else read again. The next line read is the one it would have been.
     void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
         if (begin >= m_nWindow && end <= WindowEnd()) { // the usual case, once per line or span
-            output.Write(
-                {m_buffer.get() + (begin - m_nWindow), static_cast<std::size_t>(end - begin)});
+            output.Write({m_window + (begin - m_nWindow), static_cast<std::size_t>(end - begin)});
             return;
         }
         CopyPieces(begin, end, output);
@@ -125,7 +125,7 @@ public:
     // must be in memory.
     bool EndsUnterminated(std::uint64_t offset) const {
         return m_bEndKnown && offset == m_nEndAt && offset > m_nWindow &&
-               m_buffer[static_cast<std::size_t>(offset - 1 - m_nWindow)] != '\n';
+               m_window[static_cast<std::size_t>(offset - 1 - m_nWindow)] != '\n';
     }
     // Makes the line that starts at offset the next one to be read.
     void SeekTo(std::uint64_t offset);
@@ -205,7 +205,7 @@ private:
             m_feeds = scanned.lineFeeds;
             return;
         }
-        m_feeds = LineFeedsIn64(m_buffer.get() + block);
+        m_feeds = LineFeedsIn64(m_window + block);
         if (const std::size_t filled = m_nFilled - block; filled < kFeedBlock) {
             m_feeds &= (std::uint64_t{1} << filled) - 1;
         }
@@ -223,7 +223,7 @@ private:
     // of the text), whose first bytes are at head.
     void FinishLine(LineHead& line, std::uint64_t lineEnd, bool bLineEnd, const char* head) {
         const bool bCrLf = bLineEnd && lineEnd > m_nNext &&
-                           m_buffer[static_cast<std::size_t>(lineEnd - 1 - m_nWindow)] == '\r';
+                           m_window[static_cast<std::size_t>(lineEnd - 1 - m_nWindow)] == '\r';
         line.nBegin = m_nNext;
         line.nLength = lineEnd - m_nNext - (bCrLf ? 1 : 0);
         line.nEnd = lineEnd + (bLineEnd ? 1 : 0);
@@ -234,6 +234,9 @@ private:
         ++m_nLine;
     }
     bool Extend(std::uint64_t keepFrom);
+    static const ChunkShape& ChunkBuffers();
+    std::size_t TakeChunk(std::size_t drop);
+    std::size_t ReadAfterWindow(std::size_t drop);
     void AllocateWindow();
     void PassUnmarkedLines(PassedLines& passed);
     // A block of the window as PassUnmarkedLines looks at it, for m_marks: bit k stands for
@@ -254,7 +257,6 @@ private:
     void Restart(std::uint64_t offset);
     std::string_view Piece(std::uint64_t begin, std::uint64_t end);
     void CopyPieces(std::uint64_t begin, std::uint64_t end, CTextFile& output);
-    std::size_t ReadSome(char* into, std::size_t size);
     void WriteBeyondBuffer(std::string_view bytes);
 
     static constexpr std::size_t kOutputBytes = 1 << 20;
@@ -272,9 +274,15 @@ private:
     std::string m_strPath;
     std::string m_strLastError;
 
-    // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file are m_buffer's first.
+    // Reading: the bytes [m_nWindow, m_nWindow + m_nFilled) of the file lie at m_window, in
+    // m_buffer. A file that fits in one window is read into it whole; a longer one is read
+    // ahead in chunks, each read into a buffer of its own, which becomes the window in turn
+    // with the bytes kept from the window before copied in front of it.
     std::unique_ptr<char[]> m_buffer;
-    std::size_t m_nWindowBytes = 0; // the window's size: m_buffer holds kWindowSlack bytes more
+    char* m_window = nullptr;
+    std::size_t m_nWindowBytes = 0; // from m_buffer on; kWindowSlack bytes more follow
+    std::size_t m_nKeepBytes = 0;   // the most bytes kept from before the bytes read next
+    bool m_bChunked = false;        // read ahead, in buffers of ChunkBuffers()
     std::uint64_t m_nWindow = 0;
     std::size_t m_nFilled = 0;
     std::unique_ptr<CReadAhead> m_readAhead; // in a file longer than the window

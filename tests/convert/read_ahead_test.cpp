@@ -2,7 +2,9 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -19,10 +21,12 @@ std::string Bytes(std::size_t n) {
     return bytes;
 }
 
-// Takes of every size, smaller and larger than a chunk, from offsets inside a chunk, over many
-// more chunks than are read ahead: the bytes come whole and in order, then the end, again and
-// again.
-TEST(ReadAhead, TakesGiveTheFileFromTheOffsetOnThenTheEnd) {
+constexpr ChunkShape kShape{16, kChunk, 8};
+
+// Chunks over many more than there are buffers, taken and held a while before they are given
+// back, as a reader's window holds them: the bytes come whole and in order from the offset on,
+// each chunk after its buffer's front room, then the end, again and again.
+TEST(ReadAhead, ChunksGiveTheFileFromTheOffsetOnThenTheEnd) {
     TempDir dir;
     const std::string bytes = Bytes(kChunk * CReadAhead::kChunks * 5 + 123);
     const auto path = dir.Write("in.txt", bytes);
@@ -30,19 +34,27 @@ TEST(ReadAhead, TakesGiveTheFileFromTheOffsetOnThenTheEnd) {
     ASSERT_TRUE(file.Open(path, CPlatformFile::Access::Read));
     for (const std::size_t from : {std::size_t{0}, std::size_t{1000}, bytes.size()}) {
         SCOPED_TRACE(from);
-        CReadAhead reader(file, from, kChunk);
+        CReadAhead reader(file, from, kShape);
         std::string taken;
-        char into[3 * kChunk];
-        for (std::size_t k = 1;; k += 97) {
+        std::vector<std::unique_ptr<char[]>> held;
+        for (;;) {
             EXPECT_EQ(reader.Next(), from + taken.size());
-            const std::size_t n = reader.Take(into, k % sizeof into);
-            if (n == 0 && k % sizeof into != 0) {
+            std::unique_ptr<char[]> buffer;
+            const std::size_t n = reader.Take(buffer);
+            if (n == 0) {
+                EXPECT_EQ(buffer, nullptr);
                 break;
             }
-            taken.append(into, n);
+            taken.append(buffer.get() + kShape.nFront, n);
+            held.push_back(std::move(buffer));
+            if (held.size() == 3) {
+                reader.GiveBack(std::move(held.front()));
+                held.erase(held.begin());
+            }
         }
         EXPECT_TRUE(taken == bytes.substr(from));
-        EXPECT_EQ(reader.Take(into, sizeof into), 0U) << "the end stays the end";
+        std::unique_ptr<char[]> buffer;
+        EXPECT_EQ(reader.Take(buffer), 0U) << "the end stays the end";
     }
 }
 
@@ -52,16 +64,16 @@ TEST(ReadAhead, FailureReachesTheReaderWithThePath) {
     const auto path = dir.Write("out.txt", Bytes(3 * kChunk));
     CPlatformFile file;
     ASSERT_TRUE(file.Open(path, CPlatformFile::Access::Write));
-    CReadAhead reader(file, 0, kChunk);
-    char into[kChunk];
+    CReadAhead reader(file, 0, kShape);
+    std::unique_ptr<char[]> buffer;
     try {
-        reader.Take(into, sizeof into);
+        reader.Take(buffer);
         FAIL() << "reading a file opened to write must fail";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.Path(), path);
         EXPECT_FALSE(e.Reason().empty());
     }
-    EXPECT_THROW(reader.Take(into, sizeof into), CFileException) << "and again at every take";
+    EXPECT_THROW(reader.Take(buffer), CFileException) << "and again at every take";
 }
 
 } // namespace
