@@ -77,7 +77,8 @@ TEST(TextFile, CountsLinesAndBytes) {
     EXPECT_EQ(file.LineNumber(), 1U);
 }
 
-// The reader holds a window of 1 MiB, filled in blocks of 256 KiB: these cases put line ends,
+// The reader holds a window of up to 1 MiB, filled in blocks of 256 KiB; a longer file comes
+// in chunks of 256 KiB, each of which becomes the window in turn: these cases put line ends,
 // CR LF pairs and Ctrl-Z on and around those borders.
 constexpr std::size_t kBlock = 256 << 10;
 constexpr std::size_t kWindow = 1 << 20;
