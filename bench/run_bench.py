@@ -144,10 +144,16 @@ class Bench:
         # own memory with read and write, as a program that looks at the bytes has to.
         # On a shared machine the time of a run varies by up to half between runs; the best run
         # of each, which the machine's other work delayed least, is shown beside the medians.
+        # The same order against a table that holds none of its items, as most orders are: every
+        # record is written unchanged, in long spans of the source.
+        empty = self.path("DATA-empty.txt")
+        with open(empty, "w", newline="") as header_only:
+            header_only.write("Old Part,New Part,New Description,Series,Category,List Price,"
+                              "Width,Depth,Height,Date,Old Mfg,New Mfg,Notes\r\n")
         self.say("| line ends | size | cat | engine | cat time / engine time | "
                  "(same in CPU time) | (best run against best run) | engine peak memory | "
-                 "read/write copy (dd) | dd time / engine time |")
-        self.say("|---|---|---|---|---|---|---|---|---|---|")
+                 "read/write copy (dd) | dd time / engine time | engine, empty table |")
+        self.say("|---|---|---|---|---|---|---|---|---|---|---|")
         ratios = {}
         for ends in ("crlf", "lf"):
             source = self.path(f"order-{ends}.sif")
@@ -158,6 +164,7 @@ class Bench:
                 "engine": (self.engine_cmd(table, source), None, self.output_of(source)),
                 "dd": (["dd", f"if={source}", f"of={self.path('copy-dd.sif')}", "bs=128K",
                         "status=none"], None, self.path("copy-dd.sif")),
+                "empty": (self.engine_cmd(empty, source), None, self.output_of(source)),
             }, 3 if self.quick else 11)
             cat, engine, dd = result["cat"][0], result["engine"][0], result["dd"][0]
             ratios[ends] = cat / engine
@@ -166,7 +173,8 @@ class Bench:
             self.say(f"| {ends.upper()} | {size / MB:.0f} MB | {size / MB / cat:.0f} MB/s | "
                      f"{size / MB / engine:.0f} MB/s | {cat / engine:.2f} | {cpu_ratio:.2f} | "
                      f"{best_ratio:.2f} | {result['engine'][1]:.1f} MB | "
-                     f"{size / MB / dd:.0f} MB/s | {dd / engine:.2f} |")
+                     f"{size / MB / dd:.0f} MB/s | {dd / engine:.2f} | "
+                     f"{size / MB / result['empty'][0]:.0f} MB/s |")
             os.remove(source)
             os.remove(self.output_of(source))
         self.say()
@@ -178,6 +186,7 @@ class Bench:
         os.remove(self.path("copy.sif"))
         os.remove(self.path("copy-dd.sif"))
         os.remove(table)
+        os.remove(empty)
 
     def sweep(self):
         """Time against input size for the engine, the copy and the first design (plotted)."""

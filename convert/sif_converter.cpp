@@ -15,9 +15,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kCutMark = "...";
 constexpr std::size_t kMaxValue = kDataLineWindow - 1;
 constexpr std::uint64_t kProgressEveryBytes = 1 << 20;
-// Unchanged spans are written once this long; shorter ones are still in the source's window
-// when they are written.
-constexpr std::uint64_t kSpanBytes = 128 << 10;
+// Unchanged spans are written once this long: a span not yet written, and the records after
+// it, stay in the source's window.
+constexpr std::uint64_t kSpanBytes = 32 << 10;
+static_assert(4 * kSpanBytes <= CTextFile::kKeepBytes);
 
 using Kind = SifLineKind;
 

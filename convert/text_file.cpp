@@ -18,7 +18,6 @@ namespace {
 // read ahead in blocks, with up to kKeepBytes kept from before each. Whatever the input, a
 // reader holds no more than these.
 constexpr std::size_t kWindowBytes = 1 << 20;
-constexpr std::size_t kKeepBytes = 64 << 10;
 // A small file gets a window of its size, but no smaller than this.
 constexpr std::size_t kLeastWindowBytes = 128 << 10;
 constexpr std::size_t kReadBlock = 256 << 10;
@@ -104,22 +103,28 @@ std::size_t CTextFile::ReadAfterWindow(std::size_t drop) {
     if (m_readAhead && m_readAhead->Next() == at) {
         return TakeChunk(drop);
     }
-    // Room for a whole block behind the window: the bytes kept move to the buffer's front
-    // when there is none, and the fewer times they move, the fewer are copied.
-    const auto used = static_cast<std::size_t>(m_window - m_buffer.get()) + m_nFilled;
-    if (drop > 0 && m_nWindowBytes - used < kReadBlock) {
+    // A look back, or a file that fits in one window. Room for a whole block behind the
+    // window: the bytes kept move to the buffer's front when there is none, and the fewer
+    // times they move, the fewer are copied.
+    const auto room = [this] {
+        return m_nWindowBytes - static_cast<std::size_t>(m_window - m_buffer.get()) - m_nFilled;
+    };
+    if (drop > 0 && room() < kReadBlock) {
         std::memmove(m_buffer.get(), m_window + drop, m_nFilled - drop);
         m_window = m_buffer.get();
         m_nFilled -= drop;
         m_nWindow += drop;
     }
-    std::size_t want =
-        std::min(m_nWindowBytes - static_cast<std::size_t>(m_window - m_buffer.get()) - m_nFilled,
-                 kReadBlock);
+    std::uint64_t want = std::min(room(), kReadBlock);
     if (m_bEndKnown) {
-        want = static_cast<std::size_t>(std::min<std::uint64_t>(want, m_nEndAt - WindowEnd()));
+        want = std::min(want, m_nEndAt - at);
     }
-    return m_file.ReadAt(at, m_window + m_nFilled, want);
+    // A look back reads up to where reading ahead has come and no further, so that the chunks
+    // read ahead follow on from there.
+    if (m_readAhead) {
+        want = std::min(want, m_readAhead->Next() - at);
+    }
+    return m_file.ReadAt(at, m_window + m_nFilled, static_cast<std::size_t>(want));
 }
 
 // The next chunk read ahead becomes the window, the bytes kept from the window before (from

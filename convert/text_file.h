@@ -62,6 +62,10 @@ class CTextFile {
 public:
     enum class Mode { Read, Write };
 
+    // The bytes before the next line that a reader keeps in memory, however long the file, when
+    // the caller asks it to keep them (keepFrom): more may have to be read again.
+    static constexpr std::size_t kKeepBytes = 128 << 10;
+
     CTextFile();  // in text_file.cpp, where the reading and writing threads are known
     ~CTextFile(); // closes without writing out buffered text: call Close() to keep it
     CTextFile(const CTextFile&) = delete;
