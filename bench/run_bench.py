@@ -164,8 +164,11 @@ class Bench:
                 "engine": (self.engine_cmd(table, source), None, self.output_of(source)),
                 "dd": (["dd", f"if={source}", f"of={self.path('copy-dd.sif')}", "bs=128K",
                         "status=none"], None, self.path("copy-dd.sif")),
-                "empty": (self.engine_cmd(empty, source), None, self.output_of(source)),
             }, 3 if self.quick else 11)
+            # Apart from the runs above, so that the targets are measured as they always were.
+            result.update(self.alternate({
+                "empty": (self.engine_cmd(empty, source), None, self.output_of(source)),
+            }, 3 if self.quick else 5))
             cat, engine, dd = result["cat"][0], result["engine"][0], result["dd"][0]
             ratios[ends] = cat / engine
             cpu_ratio = result["cat"][2] / max(result["engine"][2], 1e-9)
