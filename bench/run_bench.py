@@ -144,8 +144,8 @@ class Bench:
         # own memory with read and write, as a program that looks at the bytes has to.
         # On a shared machine the time of a run varies by up to half between runs; the best run
         # of each, which the machine's other work delayed least, is shown beside the medians.
-        # The same order against a table that holds none of its items, as most orders are: every
-        # record is written unchanged, in long spans of the source.
+        # The same order against a table that holds none of its items: every record is written
+        # unchanged, in long spans of the source.
         empty = self.path("DATA-empty.txt")
         with open(empty, "w", newline="") as header_only:
             header_only.write("Old Part,New Part,New Description,Series,Category,List Price,"
