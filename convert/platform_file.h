@@ -122,8 +122,9 @@ void RemoveFile(const std::string& path) noexcept;
 std::string TempPathBeside(const std::string& path);
 bool IsTempFileName(std::string_view name);
 
-// Removes the temporary files that runs of this program left behind in folder when they were
-// killed or the power failed; never one that a running conversion is writing.
+// Removes the temporary files that runs of this program left behind in folder (a path to open,
+// as ContainingFolder gives it) when they were killed or the power failed; never one that a
+// running conversion is writing.
 void RemoveStaleTempFiles(const std::string& folder) noexcept;
 
 } // namespace orvane

@@ -262,7 +262,7 @@ void RemoveFile(const std::string& path) noexcept {
 }
 
 void RemoveStaleTempFiles(const std::string& folder) noexcept {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;
     }

@@ -187,7 +187,7 @@ void RemoveFile(const std::string& path) noexcept {
 
 void RemoveStaleTempFiles(const std::string& folder) noexcept {
     try {
-        const auto base = Utf8Path(folder.empty() ? "." : folder);
+        const auto base = Utf8Path(folder);
         WIN32_FIND_DATAW found{};
         const HANDLE search = ::FindFirstFileW((base / L".orvane-*.tmp").wstring().c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) {
