@@ -7,13 +7,13 @@
 namespace orvane {
 
 CReadAhead::CReadAhead(CPlatformFile& file, std::uint64_t from, const ChunkShape& shape)
-    : m_file(file), m_shape(shape), m_nNext(from) {
+    : m_file(file), m_shape(shape), m_nNext(from), m_nReadFrom(from) {
     m_ready.reserve(kChunks);
     m_free.reserve(kChunks + 1);
     for (std::size_t i = 0; i < kChunks; ++i) {
         m_free.push_back(m_shape.NewBuffer());
     }
-    m_thread = std::thread([this, from] { ReadChunks(from); });
+    m_thread = std::thread([this] { ReadChunks(); });
 }
 
 CReadAhead::~CReadAhead() {
@@ -27,15 +27,30 @@ CReadAhead::~CReadAhead() {
 
 std::size_t CReadAhead::Take(std::unique_ptr<char[]>& buffer) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_ready.empty() || m_failure; });
+    while (m_ready.empty() && !m_failure && !m_bEnded) {
+        if (m_bReading || m_free.empty()) {
+            m_changed.wait(lock);
+            continue;
+        }
+        // Nobody reads the next chunk yet: it is read here.
+        std::unique_ptr<char[]> bytes = std::move(m_free.back());
+        m_free.pop_back();
+        const std::size_t n = ReadNext(lock, bytes.get());
+        if (n > 0) {
+            buffer = std::move(bytes);
+            m_nNext += n;
+            return n;
+        }
+        m_free.push_back(std::move(bytes));
+    }
     if (m_ready.empty()) {
-        std::rethrow_exception(m_failure);
+        if (m_failure) {
+            std::rethrow_exception(m_failure);
+        }
+        return 0; // the end stays in place: every later take finds it too
     }
     Chunk& chunk = m_ready.front();
     const std::size_t n = chunk.nBytes;
-    if (n == 0) {
-        return 0; // the end stays in place: every later take finds it too
-    }
     buffer = std::move(chunk.bytes);
     m_ready.erase(m_ready.begin());
     m_nNext += n;
@@ -53,35 +68,51 @@ void CReadAhead::GiveBack(std::unique_ptr<char[]> buffer) {
     m_changed.notify_all(); // the reading thread may wait for just this
 }
 
-void CReadAhead::ReadChunks(std::uint64_t from) {
+std::size_t CReadAhead::ReadNext(std::unique_lock<std::mutex>& lock, char* bytes) {
+    m_bReading = true;
+    const std::uint64_t from = m_nReadFrom;
+    lock.unlock();
+    std::size_t n = 0;
+    std::exception_ptr failure;
+    try {
+        n = m_file.ReadAt(from, bytes + m_shape.nFront, m_shape.nChunk);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    m_bReading = false;
+    m_nReadFrom = from + n;
+    if (failure) {
+        m_failure = failure;
+    } else if (n == 0) {
+        m_bEnded = true;
+    }
+    m_changed.notify_all();
+    return n;
+}
+
+void CReadAhead::ReadChunks() {
     MarkHelperThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (m_free.empty()) {
-            m_changed.wait(lock, [this] { return m_free.size() >= kRefillAt || m_bStopping; });
+            m_changed.wait(lock, [this] { return m_free.size() >= kRefillAt || Done(); });
         }
-        if (m_bStopping) {
+        m_changed.wait(lock, [this] { return !m_bReading || Done(); });
+        if (Done()) {
             return;
+        }
+        if (m_free.empty()) {
+            continue; // the reader read into the last free buffer meanwhile
         }
         std::unique_ptr<char[]> bytes = std::move(m_free.back());
         m_free.pop_back();
-        lock.unlock();
-        std::size_t n = 0;
-        try {
-            n = m_file.ReadAt(from, bytes.get() + m_shape.nFront, m_shape.nChunk);
-        } catch (...) {
-            lock.lock();
-            m_failure = std::current_exception();
-            m_changed.notify_all();
+        const std::size_t n = ReadNext(lock, bytes.get());
+        if (n == 0) {
+            m_free.push_back(std::move(bytes));
             return;
         }
-        from += n;
-        lock.lock();
         m_ready.push_back({std::move(bytes), n});
-        m_changed.notify_all();
-        if (n == 0) {
-            return; // the end of the file
-        }
     }
 }
 

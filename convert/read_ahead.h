@@ -30,6 +30,9 @@ struct ChunkShape {
 // of the reader: the system's copy of the bytes out of the file then runs beside the
 // conversion instead of inside it. The reader takes each chunk in the buffer it was read into,
 // and gives back a buffer of the same shape for a later chunk: the bytes are not copied again.
+// A chunk that the reading thread has not begun when the reader asks for it is read in the
+// reader's thread: the reading thread may be waiting for a processor behind other work, and the
+// read takes less time than that wait. One read runs at a time, so the chunks follow each other.
 // A failed read is raised in the reader's thread when the reader comes to it.
 class CReadAhead {
 public:
@@ -46,9 +49,10 @@ public:
 
     // The offset from which Take goes on.
     std::uint64_t Next() const { return m_nNext; }
-    // Waits for the chunk at Next() and hands over the buffer it was read into: its bytes from
-    // shape.nFront on. Returns their number, 0 at the end of the file (buffer is then left as it
-    // was). Raises the failure of the read that should have brought them.
+    // Hands over the chunk at Next() in the buffer it was read into, waiting for it or reading
+    // it: its bytes from shape.nFront on. Returns their number, 0 at the end of the file (buffer
+    // is then left as it was). Raises the failure of the read that should have brought them.
+    // A caller that holds every buffer of the shape would wait for ever.
     std::size_t Take(std::unique_ptr<char[]>& buffer);
     // A buffer of the shape, taken earlier or not, to read a later chunk into.
     void GiveBack(std::unique_ptr<char[]> buffer);
@@ -56,10 +60,14 @@ public:
 private:
     struct Chunk {
         std::unique_ptr<char[]> bytes;
-        std::size_t nBytes = 0; // 0: the end of the file
+        std::size_t nBytes = 0;
     };
 
-    void ReadChunks(std::uint64_t from);
+    void ReadChunks();
+    // Reads the chunk at m_nReadFrom into bytes, with the lock released meanwhile. Returns its
+    // size; 0 at the end of the file or on a failure, which every later take then finds.
+    std::size_t ReadNext(std::unique_lock<std::mutex>& lock, char* bytes);
+    bool Done() const { return m_bStopping || m_bEnded || m_failure; }
 
     CPlatformFile& m_file;
     const ChunkShape m_shape;
@@ -70,6 +78,9 @@ private:
     std::vector<Chunk> m_ready;        // oldest first
     std::vector<std::unique_ptr<char[]>> m_free;
     std::exception_ptr m_failure;
+    std::uint64_t m_nReadFrom; // where the next read starts
+    bool m_bReading = false;   // a read is under way, in either thread
+    bool m_bEnded = false;     // a read found the end of the file
     bool m_bStopping = false;
     std::thread m_thread; // last: it starts once everything above is ready
 };

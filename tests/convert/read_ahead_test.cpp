@@ -58,6 +58,41 @@ TEST(ReadAhead, ChunksGiveTheFileFromTheOffsetOnThenTheEnd) {
     }
 }
 
+// A reader that holds every chunk the reading thread read, and then gives back one buffer at a
+// time, fewer than that thread waits for, reads the chunks itself: they follow on from the
+// thread's, whole and in order, up to the end.
+TEST(ReadAhead, ChunksTheThreadHasNotBegunAreReadByTheReader) {
+    TempDir dir;
+    const std::string bytes = Bytes(kChunk * CReadAhead::kChunks * 3 + 77);
+    const auto path = dir.Write("in.txt", bytes);
+    CPlatformFile file;
+    ASSERT_TRUE(file.Open(path, CPlatformFile::Access::Read));
+    CReadAhead reader(file, 0, kShape);
+    std::string taken;
+    std::vector<std::unique_ptr<char[]>> held;
+    const auto take = [&] {
+        std::unique_ptr<char[]> buffer;
+        const std::size_t n = reader.Take(buffer);
+        if (n > 0) {
+            taken.append(buffer.get() + kShape.nFront, n);
+            held.push_back(std::move(buffer));
+        }
+        return n;
+    };
+    for (std::size_t i = 0; i < CReadAhead::kChunks; ++i) {
+        ASSERT_EQ(take(), kChunk);
+    }
+    static_assert(CReadAhead::kRefillAt > 1);
+    do {
+        reader.GiveBack(std::move(held.front()));
+        held.erase(held.begin());
+    } while (take() > 0);
+    EXPECT_TRUE(taken == bytes);
+    EXPECT_EQ(reader.Next(), bytes.size());
+    std::unique_ptr<char[]> buffer;
+    EXPECT_EQ(reader.Take(buffer), 0U) << "the end stays the end";
+}
+
 // A file that cannot be read: the failure, with the file's path, reaches the reader.
 TEST(ReadAhead, FailureReachesTheReaderWithThePath) {
     TempDir dir;
