@@ -21,7 +21,14 @@ CWriteBehind::~CWriteBehind() {
 
 void CWriteBehind::HandOver(std::unique_ptr<char[]>& buffer, std::size_t n) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_free.empty() || m_failure; });
+    while (m_free.empty() && !m_failure) {
+        if (!m_bWriting &&
+            !m_queue.empty()) { // the writing thread has not begun the oldest: written here
+            WriteOldest(lock);
+            continue;
+        }
+        m_changed.wait(lock);
+    }
     if (m_failure) {
         std::rethrow_exception(m_failure);
     }
@@ -59,29 +66,37 @@ void CWriteBehind::End(bool bDropWaiting) noexcept {
     m_thread.join();
 }
 
+void CWriteBehind::WriteOldest(std::unique_lock<std::mutex>& lock) {
+    Pending pending = std::move(m_queue.front());
+    m_queue.erase(m_queue.begin());
+    if (!m_failure) {
+        m_bWriting = true;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            m_file.Write(pending.buffer.get(), pending.nBytes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        m_bWriting = false;
+        m_failure = failure;
+    }
+    m_free.push_back(std::move(pending.buffer));
+    m_changed.notify_all();
+}
+
 void CWriteBehind::WriteQueued() {
     MarkHelperThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return !m_queue.empty() || m_bEnding; });
-        if (m_queue.empty()) {
+        m_changed.wait(lock, [this] { return (!m_queue.empty() && !m_bWriting) || m_bEnding; });
+        if (m_bEnding && m_queue.empty()) {
             return; // ending, and everything handed over is written
         }
-        Pending pending = std::move(m_queue.front());
-        m_queue.erase(m_queue.begin());
-        if (!m_failure) {
-            lock.unlock();
-            std::exception_ptr failure;
-            try {
-                m_file.Write(pending.buffer.get(), pending.nBytes);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.lock();
-            m_failure = failure;
+        if (!m_bWriting) {
+            WriteOldest(lock);
         }
-        m_free.push_back(std::move(pending.buffer));
-        m_changed.notify_all();
     }
 }
 

@@ -53,7 +53,8 @@ std::string HandOverMany(CWriteBehind& writer, std::size_t count, Sizes nBytesOf
 }
 
 // Many more hand-overs than buffers, of every length from empty to full: each buffer given back
-// must be free to fill while the others are written.
+// must be free to fill while the others are written. The caller, much faster than the file,
+// writes many of the buffers itself, between those of the writing thread.
 TEST_F(WriteBehind, BuffersReachTheFileWholeAndInOrder) {
     std::string expected;
     {
