@@ -90,13 +90,11 @@ void CWriteBehind::WriteQueued() {
     MarkHelperThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return (!m_queue.empty() && !m_bWriting) || m_bEnding; });
-        if (m_bEnding && m_queue.empty()) {
+        m_changed.wait(lock, [this] { return !m_bWriting && (!m_queue.empty() || m_bEnding); });
+        if (m_queue.empty()) {
             return; // ending, and everything handed over is written
         }
-        if (!m_bWriting) {
-            WriteOldest(lock);
-        }
+        WriteOldest(lock);
     }
 }
 
