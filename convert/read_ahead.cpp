@@ -103,7 +103,7 @@ void CReadAhead::ReadChunks() {
             return;
         }
         if (m_free.empty()) {
-            continue; // the reader read into the last free buffer meanwhile
+            continue; // the caller read into the last free buffer meanwhile
         }
         std::unique_ptr<char[]> bytes = std::move(m_free.back());
         m_free.pop_back();

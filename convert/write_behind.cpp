@@ -22,8 +22,8 @@ CWriteBehind::~CWriteBehind() {
 void CWriteBehind::HandOver(std::unique_ptr<char[]>& buffer, std::size_t n) {
     std::unique_lock lock(m_mutex);
     while (m_free.empty() && !m_failure) {
-        if (!m_bWriting &&
-            !m_queue.empty()) { // the writing thread has not begun the oldest: written here
+        // The writing thread has not begun the oldest buffer: it is written here.
+        if (!m_bWriting && !m_queue.empty()) {
             WriteOldest(lock);
             continue;
         }
