@@ -169,6 +169,7 @@ TEST_F(FilesTest, SourceChangedDuringItsConversionFailsAndLeavesNoOutput) {
     };
     for (const auto& [what, change] : changes) {
         for (const auto& [bytes, length] : orders) {
+            SCOPED_TRACE(std::string(what) + ", " + length);
             const auto source = m_dir.Write("job/c.sif", bytes);
             const auto second = m_dir.Write("job/d.sif", kOrder);
             CommandLineHost host({source, second});
@@ -183,14 +184,11 @@ TEST_F(FilesTest, SourceChangedDuringItsConversionFailsAndLeavesNoOutput) {
                 }
             };
             const auto summary = RunConversion(host, options);
-            ASSERT_EQ(host.results.size(), 2U) << what << ", " << length;
-            EXPECT_EQ(host.results[0].outcome, FileOutcome::ReadWriteFailed)
-                << what << ", " << length;
-            EXPECT_EQ(host.results[0].strReason, messages::kReasonSourceChanged)
-                << what << ", " << length;
-            EXPECT_EQ(summary.nFailed, 1U) << what << ", " << length;
-            EXPECT_EQ(JobFiles(), (std::vector<std::string>{"D(Converted).SIF", "c.sif", "d.sif"}))
-                << what << ", " << length;
+            ASSERT_EQ(host.results.size(), 2U);
+            EXPECT_EQ(host.results[0].outcome, FileOutcome::ReadWriteFailed);
+            EXPECT_EQ(host.results[0].strReason, messages::kReasonSourceChanged);
+            EXPECT_EQ(summary.nFailed, 1U);
+            EXPECT_EQ(JobFiles(), (std::vector<std::string>{"D(Converted).SIF", "c.sif", "d.sif"}));
             std::filesystem::remove(Job("D(Converted).SIF"));
         }
     }
