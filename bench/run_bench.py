@@ -309,26 +309,40 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
         total = sum(os.path.getsize(f) for f in sources)
         single = self.path("single.sif")
         self.gen_file("source", files * items, rows, single)
+        # The file system's own work for each file, the part of the batch that no program can
+        # save: cp copies the same files into a folder of their copies, replacing them as the
+        # engine replaces its outputs, and nothing else (no table, no temporary file, no fsync).
+        copies = self.path("batch-copies")
+        os.makedirs(copies, exist_ok=True)
         # The single file takes some 0.04 s, so that one slow run of three moved the ratio past
         # the target: nine runs each, medians.
         result = self.alternate({
             "batch": (self.engine_cmd(table, *sources), None),
             "single": (self.engine_cmd(table, single), None),
+            "cp batch": (["cp", *sources, copies], None),
+            "cp single": (["cp", single, copies], None),
         }, 3 if self.quick else 9)
         batch, single_time = result["batch"][0], result["single"][0]
+        cp_batch, cp_single = result["cp batch"][0], result["cp single"][0]
         self.say(f"## A batch of {files:,} small files against a {rows:,}-row table")
         self.say()
-        self.say("| run | size | time | CPU time | peak memory |")
-        self.say("|---|---|---|---|---|")
+        self.say("| run | size | time | CPU time | peak memory | plain copy (cp) |")
+        self.say("|---|---|---|---|---|---|")
         self.say(f"| {files:,} files of {total / files / 1000:.1f} KB | {total / MB:.1f} MB | "
-                 f"{batch:.2f} s | {result['batch'][2]:.2f} s | {result['batch'][1]:.1f} MB |")
+                 f"{batch:.3f} s | {result['batch'][2]:.3f} s | {result['batch'][1]:.1f} MB | "
+                 f"{cp_batch:.3f} s |")
         self.say(f"| one file of {files * items:,} items | {os.path.getsize(single) / MB:.1f} MB | "
-                 f"{single_time:.2f} s | {result['single'][2]:.2f} s | {result['single'][1]:.1f} MB |")
+                 f"{single_time:.3f} s | {result['single'][2]:.3f} s | "
+                 f"{result['single'][1]:.1f} MB | {cp_single:.3f} s |")
+        self.say()
+        self.say(f"Each file more costs the engine {(batch - single_time) / files * 1e6:.0f} µs "
+                 f"and cp {(cp_batch - cp_single) / files * 1e6:.0f} µs.")
         self.say()
         self.check(batch < 3 * single_time,
                    f"batch / single file = {batch / single_time:.2f} (target < 3)")
         self.say()
         shutil.rmtree(folder)
+        shutil.rmtree(copies)
         os.remove(single)
         os.remove(self.output_of(single))
         os.remove(table)
