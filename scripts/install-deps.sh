@@ -17,10 +17,10 @@ linux)
     ;;
 windows)
     # googletest: sources, built for Windows within the build. xvfb, xdotool, openbox and
-    # x11-utils (xprop, xwininfo, xdpyinfo): the window-level tests of Orvane.exe. util-linux:
-    # flock.
+    # x11-utils (xprop, xwininfo, xdpyinfo): the window-level tests of Orvane.exe; imagemagick
+    # (import): their screenshots of each step, to look at. util-linux: flock.
     packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-              libcli11-dev wine64 util-linux xvfb xdotool openbox x11-utils)
+              libcli11-dev wine64 util-linux xvfb xdotool openbox x11-utils imagemagick)
     ;;
 package)
     packages=(nsis zip unzip)
