@@ -309,9 +309,9 @@ plot '{os.path.join(self.out, "sweep.dat")}' using 1:4 with linespoints lw 2 tit
         total = sum(os.path.getsize(f) for f in sources)
         single = self.path("single.sif")
         self.gen_file("source", files * items, rows, single)
-        # The file system's own work for each file, the part of the batch that no program can
-        # save: cp copies the same files into a folder of their copies, replacing them as the
-        # engine replaces its outputs, and nothing else (no table, no temporary file, no fsync).
+        # What the file system's work for each file costs by itself: cp copies the same files
+        # into a folder of their copies, replacing them as the engine replaces its outputs, and
+        # does nothing else (no table, no temporary file, no lock, no fsync).
         copies = self.path("batch-copies")
         os.makedirs(copies, exist_ok=True)
         # The single file takes some 0.04 s, so that one slow run of three moved the ratio past
