@@ -259,25 +259,9 @@ bool CTextFile::ReadLine(LineHead& line, std::uint64_t keepFrom) {
     return true;
 }
 
-bool CTextFile::NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
-                               PassedLines& passed) {
-    // Blocks kept for other marks are looked at anew. (Two loads and compares, where == would
-    // compare the ten bytes one by one on every call.)
-    if (std::memcmp(&marks, &m_marks, sizeof marks) != 0) {
-        ForgetFeeds();
-        m_marks = marks;
-    }
-    for (;;) {
-        PassUnmarkedLines(passed);
-        // A marked line, or one that runs past the bytes in memory.
-        if (!NextLine(line, keepFrom)) {
-            return false;
-        }
-        if (BeginsMarked(line.head, marks)) {
-            return true;
-        }
-        passed.Add(line);
-    }
+void CTextFile::UseMarks(const LineMarks& marks) {
+    ForgetFeeds();
+    m_marks = marks;
 }
 
 // Passes over the lines that begin at the next line and end in the window, up to the first
@@ -287,9 +271,6 @@ void CTextFile::PassUnmarkedLines(PassedLines& passed) {
         return;
     }
     const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
-    if (BeginsMarked({m_window + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks)) {
-        return;
-    }
     std::size_t nLines = 0;
     bool bAllCrLf = true;
     std::size_t end = at; // just after the last LF passed

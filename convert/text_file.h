@@ -112,7 +112,27 @@ public:
     // the lines after the last line that was returned. Lines that lie in memory are passed over
     // 64 bytes at a time, without looking at each.
     bool NextMarkedLine(LineHead& line, std::uint64_t keepFrom, const LineMarks& marks,
-                        PassedLines& passed);
+                        PassedLines& passed) {
+        // Inline, where the marks are known: a record's marked lines often follow one another
+        // ("PN=", "PD=", "MC="), and such a line then costs no call. (The marks are compared
+        // with two loads and compares, where == would compare the ten bytes one by one.)
+        if (std::memcmp(&marks, &m_marks, sizeof marks) != 0) {
+            UseMarks(marks);
+        }
+        for (;;) {
+            if (!NextLineMayBeMarked()) {
+                PassUnmarkedLines(passed);
+            }
+            // A marked line, or one that runs past the bytes in memory.
+            if (!NextLine(line, keepFrom)) {
+                return false;
+            }
+            if (BeginsMarked(line.head, marks)) {
+                return true;
+            }
+            passed.Add(line);
+        }
+    }
     // Writes the file's bytes [begin, end) to output as they are, from memory where they still
     // are, else read again. The next line read is the one it would have been.
     void CopyTo(std::uint64_t begin, std::uint64_t end, CTextFile& output) {
@@ -242,6 +262,18 @@ private:
     std::size_t TakeChunk(std::size_t drop);
     std::size_t ReadAfterWindow(std::size_t drop);
     void AllocateWindow();
+    // Makes marks the ones that passing over lines stops at: the blocks kept for others are
+    // looked at anew.
+    void UseMarks(const LineMarks& marks);
+    // Whether the next line lies in the window and begins with the two bytes of a marked line:
+    // passing over lines would then pass none.
+    bool NextLineMayBeMarked() const {
+        if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
+            return false;
+        }
+        const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
+        return BeginsMarked({m_window + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks);
+    }
     void PassUnmarkedLines(PassedLines& passed);
     // A block of the window as PassUnmarkedLines looks at it, for m_marks: bit k stands for
     // byte k.
