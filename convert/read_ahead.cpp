@@ -33,15 +33,11 @@ std::size_t CReadAhead::Take(std::unique_ptr<char[]>& buffer) {
             continue;
         }
         // Nobody reads the next chunk yet: it is read here.
-        std::unique_ptr<char[]> bytes = std::move(m_free.back());
-        m_free.pop_back();
-        const std::size_t n = ReadNext(lock, bytes.get());
-        if (n > 0) {
-            buffer = std::move(bytes);
-            m_nNext += n;
-            return n;
+        if (Chunk chunk = ReadNext(lock); chunk.nBytes > 0) {
+            buffer = std::move(chunk.bytes);
+            m_nNext += chunk.nBytes;
+            return chunk.nBytes;
         }
-        m_free.push_back(std::move(bytes));
     }
     if (m_ready.empty()) {
         if (m_failure) {
@@ -68,27 +64,31 @@ void CReadAhead::GiveBack(std::unique_ptr<char[]> buffer) {
     m_changed.notify_all(); // the reading thread may wait for just this
 }
 
-std::size_t CReadAhead::ReadNext(std::unique_lock<std::mutex>& lock, char* bytes) {
+CReadAhead::Chunk CReadAhead::ReadNext(std::unique_lock<std::mutex>& lock) {
+    Chunk chunk{std::move(m_free.back()), 0};
+    m_free.pop_back();
     m_bReading = true;
     const std::uint64_t from = m_nReadFrom;
     lock.unlock();
-    std::size_t n = 0;
     std::exception_ptr failure;
     try {
-        n = m_file.ReadAt(from, bytes + m_shape.nFront, m_shape.nChunk);
+        chunk.nBytes = m_file.ReadAt(from, chunk.bytes.get() + m_shape.nFront, m_shape.nChunk);
     } catch (...) {
         failure = std::current_exception();
     }
     lock.lock();
     m_bReading = false;
-    m_nReadFrom = from + n;
+    m_nReadFrom = from + chunk.nBytes;
     if (failure) {
         m_failure = failure;
-    } else if (n == 0) {
+    } else if (chunk.nBytes == 0) {
         m_bEnded = true;
     }
+    if (chunk.nBytes == 0) {
+        m_free.push_back(std::move(chunk.bytes));
+    }
     m_changed.notify_all();
-    return n;
+    return chunk;
 }
 
 void CReadAhead::ReadChunks() {
@@ -105,14 +105,11 @@ void CReadAhead::ReadChunks() {
         if (m_free.empty()) {
             continue; // the caller read into the last free buffer meanwhile
         }
-        std::unique_ptr<char[]> bytes = std::move(m_free.back());
-        m_free.pop_back();
-        const std::size_t n = ReadNext(lock, bytes.get());
-        if (n == 0) {
-            m_free.push_back(std::move(bytes));
+        Chunk chunk = ReadNext(lock);
+        if (chunk.nBytes == 0) {
             return;
         }
-        m_ready.push_back({std::move(bytes), n});
+        m_ready.push_back(std::move(chunk));
     }
 }
 

@@ -64,9 +64,10 @@ private:
     };
 
     void ReadChunks();
-    // Reads the chunk at m_nReadFrom into bytes, with the lock released meanwhile. Returns its
-    // size; 0 at the end of the file or on a failure, which every later take then finds.
-    std::size_t ReadNext(std::unique_lock<std::mutex>& lock, char* bytes);
+    // Reads the chunk at m_nReadFrom into a free buffer, with the lock released meanwhile. A
+    // chunk of 0 bytes, its buffer free again, at the end of the file or on a failure, which
+    // every later take then finds.
+    Chunk ReadNext(std::unique_lock<std::mutex>& lock);
     bool Done() const { return m_bStopping || m_bEnded || m_failure; }
 
     CPlatformFile& m_file;

@@ -267,9 +267,6 @@ void CTextFile::UseMarks(const LineMarks& marks) {
 // Passes over the lines that begin at the next line and end in the window, up to the first
 // one that may be marked. A line begins after an LF; its first two bytes tell (BlockBytes).
 void CTextFile::PassUnmarkedLines(PassedLines& passed) {
-    if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
-        return;
-    }
     const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
     std::size_t nLines = 0;
     bool bAllCrLf = true;

@@ -120,7 +120,7 @@ public:
             UseMarks(marks);
         }
         for (;;) {
-            if (!NextLineMayBeMarked()) {
+            if (!NothingToPass()) {
                 PassUnmarkedLines(passed);
             }
             // A marked line, or one that runs past the bytes in memory.
@@ -265,15 +265,16 @@ private:
     // Makes marks the ones that passing over lines stops at: the blocks kept for others are
     // looked at anew.
     void UseMarks(const LineMarks& marks);
-    // Whether the next line lies in the window and begins with the two bytes of a marked line:
-    // passing over lines would then pass none.
-    bool NextLineMayBeMarked() const {
+    // Whether passing over lines would pass none: the next line does not lie in the window, or
+    // it begins with the two bytes of a marked line.
+    bool NothingToPass() const {
         if (m_nNext < m_nWindow || m_nNext >= WindowEnd()) {
-            return false;
+            return true;
         }
         const auto at = static_cast<std::size_t>(m_nNext - m_nWindow);
         return BeginsMarked({m_window + at, std::min<std::size_t>(2, m_nFilled - at)}, m_marks);
     }
+    // Passes over lines where NothingToPass() is false.
     void PassUnmarkedLines(PassedLines& passed);
     // A block of the window as PassUnmarkedLines looks at it, for m_marks: bit k stands for
     // byte k.
